@@ -1,0 +1,35 @@
+#include "bake/rules.h"
+
+#include "bake/data.h"
+#include "bake/picture.h"
+
+namespace bw::bake {
+
+namespace {
+
+// A suffix stands above any shorter one that it ends in.
+constexpr Rule rules[] = {
+    {".jpg.svg", bake_jpeg}, //
+    {".svg", bake_png},      //
+    {".json", copy_json},    //
+    {".xml", copy_xml},      //
+    {".tmx", copy_xml},      //
+    {".tsx", copy_xml},      //
+    {".plist", copy_xml},    //
+    {".def", copy_xml},      //
+    {".txt", copy_text},     //
+    {".lua", copy_text},     //
+};
+
+} // namespace
+
+const Rule* rule_for(std::string_view path)
+{
+    for (const Rule& rule : rules) {
+        if (path.ends_with(rule.suffix))
+            return &rule;
+    }
+    return nullptr;
+}
+
+} // namespace bw::bake
