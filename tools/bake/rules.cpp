@@ -2,6 +2,7 @@
 
 #include "bake/data.h"
 #include "bake/picture.h"
+#include "bake/sound.h"
 
 namespace bw::bake {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr Rule rules[] = {
     {".jpg.svg", bake_jpeg}, //
     {".svg", bake_png},      //
+    {".abc", bake_score},    //
+    {".sox", bake_recipe},   //
     {".json", copy_json},    //
     {".xml", copy_xml},      //
     {".tmx", copy_xml},      //
