@@ -2,6 +2,7 @@
 
 #include "bake/data.h"
 #include "bake/job.h"
+#include "bake/palette.h"
 
 #include <fmt/format.h>
 
@@ -10,38 +11,6 @@
 namespace bw::bake {
 
 namespace {
-
-using Values = std::map<std::string, std::string>;
-
-constexpr const char* palette_path = "_shared/palette.xml";
-
-/// Replaces each "{name}". Other braces, such as those of a style sheet, stay.
-std::string fill_in(const std::string& text, const Values& values)
-{
-    std::string filled;
-    std::size_t done = 0;
-    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        const auto close = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_", open + 1);
-        if (close == std::string::npos || close == open + 1 || text[close] != '}')
-            continue;
-        const std::string name = text.substr(open + 1, close - open - 1);
-        const auto value = values.find(name);
-        if (value == values.end())
-            throw std::runtime_error(fmt::format("{{{}}} is neither in the palette nor in the family", name));
-        filled += text.substr(done, open - done) + value->second;
-        done = close + 1;
-    }
-    return filled + text.substr(done);
-}
-
-/// The element's attributes laid over `outer`, whose values they may use.
-Values with_attributes(const Values& outer, pugi::xml_node element)
-{
-    Values values = outer;
-    for (const auto attribute : element.attributes())
-        values[attribute.name()] = fill_in(attribute.value(), outer);
-    return values;
-}
 
 /// Turns each <include> below `root` into a <defs> that holds the named file's elements. A file is included once.
 void expand_includes(Job& job, pugi::xml_node root, const std::string& path, std::set<std::string>& included)
@@ -107,7 +76,7 @@ std::string text_of(pugi::xml_node element)
 
 std::vector<Drawing> drawings_of(Job& job)
 {
-    const Values palette = with_attributes({}, read_xml(job, palette_path).document_element());
+    const Values palette = read_palette(job);
     const auto document = read_xml(job, job.source());
     pugi::xml_node root = document.document_element();
     std::set<std::string> included;

@@ -1,8 +1,10 @@
 #include "bake/rules.h"
 
 #include "bake/data.h"
+#include "bake/font.h"
 #include "bake/picture.h"
 #include "bake/sound.h"
+#include "bake/texts.h"
 
 namespace bw::bake {
 
@@ -10,18 +12,30 @@ namespace {
 
 // A suffix stands above any shorter one that it ends in.
 constexpr Rule rules[] = {
-    {".jpg.svg", bake_jpeg}, //
-    {".svg", bake_png},      //
-    {".abc", bake_score},    //
-    {".sox", bake_recipe},   //
-    {".json", copy_json},    //
-    {".xml", copy_xml},      //
-    {".tmx", copy_xml},      //
-    {".tsx", copy_xml},      //
-    {".plist", copy_xml},    //
-    {".def", copy_xml},      //
-    {".txt", copy_text},     //
-    {".lua", copy_text},     //
+    {".jpg.svg", bake_jpeg},    //
+    {".svg", bake_png},         //
+    {".abc", bake_score},       //
+    {".sox", bake_recipe},      //
+    {".json", copy_json},       //
+    {".xml", copy_xml},         //
+    {".tmx", copy_xml},         //
+    {".tsx", copy_xml},         //
+    {".plist", copy_xml},       //
+    {".def", copy_xml},         //
+    {".txt", copy_text},        //
+    {".lua", copy_text},        //
+    {"data/texts", bake_texts}, //
+    {".font.xml", bake_font},   //
+    {".jpg.svg", bake_jpeg},    //
+    {".svg", bake_png},         //
+    {".json", copy_json},       //
+    {".xml", copy_xml},         //
+    {".tmx", copy_xml},         //
+    {".tsx", copy_xml},         //
+    {".plist", copy_xml},       //
+    {".def", copy_xml},         //
+    {".txt", copy_text},        //
+    {".lua", copy_text},        //
 };
 
 } // namespace
