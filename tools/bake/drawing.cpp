@@ -31,12 +31,13 @@ void expand_includes(Job& job, pugi::xml_node root, const std::string& path, std
 
 std::vector<Values> members_of(Job& job, pugi::xml_node family, const Values& palette)
 {
+    Values defaults = with_attributes(palette, family.child("defaults"));
     pugi::xml_document shared;
     if (const auto href = family.attribute("href")) {
         shared = read_xml(job, resolve(job.source(), href.value()));
         family = shared.document_element();
+        defaults = with_attributes(defaults, family.child("defaults"));
     }
-    const Values defaults = with_attributes(palette, family.child("defaults"));
     std::vector<Values> members;
     for (const auto member : family.children("member"))
         members.push_back(with_attributes(defaults, member));
