@@ -12,22 +12,12 @@ namespace {
 
 // A suffix stands above any shorter one that it ends in.
 constexpr Rule rules[] = {
-    {".jpg.svg", bake_jpeg},    //
-    {".svg", bake_png},         //
-    {".abc", bake_score},       //
-    {".sox", bake_recipe},      //
-    {".json", copy_json},       //
-    {".xml", copy_xml},         //
-    {".tmx", copy_xml},         //
-    {".tsx", copy_xml},         //
-    {".plist", copy_xml},       //
-    {".def", copy_xml},         //
-    {".txt", copy_text},        //
-    {".lua", copy_text},        //
     {"data/texts", bake_texts}, //
     {".font.xml", bake_font},   //
     {".jpg.svg", bake_jpeg},    //
     {".svg", bake_png},         //
+    {".abc", bake_score},       //
+    {".sox", bake_recipe},      //
     {".json", copy_json},       //
     {".xml", copy_xml},         //
     {".tmx", copy_xml},         //
