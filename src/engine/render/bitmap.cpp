@@ -1,0 +1,97 @@
+#include "engine/render/bitmap.h"
+
+#include "engine/core/fault.h"
+#include "engine/storage/json.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr float longest_side = 8192;
+
+std::size_t big_endian(std::string_view content, std::size_t offset, std::size_t length)
+{
+    if (offset + length > content.size())
+        throw DataError("the picture is cut short");
+    std::size_t number = 0;
+    for (const char byte : content.substr(offset, length))
+        number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+Size png_size(std::string_view content)
+{
+    return {static_cast<float>(big_endian(content, 16, 4)), static_cast<float>(big_endian(content, 20, 4))};
+}
+
+// A JPEG is a chain of segments, each a marker and a length; the size is in the one that starts the frame.
+Size jpeg_size(std::string_view content)
+{
+    constexpr std::size_t baseline_frame = 0xffc0;
+    constexpr std::size_t progressive_frame = 0xffc2;
+    for (std::size_t at = 2;; at += 2 + big_endian(content, at + 2, 2)) {
+        if (const std::size_t marker = big_endian(content, at, 2);
+            marker >= baseline_frame && marker <= progressive_frame)
+            return {static_cast<float>(big_endian(content, at + 7, 2)),
+                    static_cast<float>(big_endian(content, at + 5, 2))};
+    }
+}
+
+} // namespace
+
+Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface)
+{
+    require(surface != nullptr, "a bitmap needs a surface");
+}
+
+Bitmap Bitmap::decode(std::string_view content)
+{
+    measure(content);
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1);
+    if (!surface)
+        throw DataError(IMG_GetError());
+    return Bitmap(surface);
+}
+
+Size Bitmap::measure(std::string_view content)
+{
+    const bool png = content.starts_with("\x89PNG");
+    if (!png && !content.starts_with("\xff\xd8"))
+        throw DataError("not a PNG or JPEG picture");
+    const Size size = png ? png_size(content) : jpeg_size(content);
+    if (size.width < 1 || size.height < 1 || size.width > longest_side || size.height > longest_side)
+        throw DataError("the picture has an unreasonable size");
+    return size;
+}
+
+Size Bitmap::size() const
+{
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+}
+
+bool Bitmap::opaque() const
+{
+    return surface_->format->Amask == 0 && !surface_->format->palette && !SDL_HasColorKey(surface_.get());
+}
+
+Color Bitmap::pixel(int x, int y) const
+{
+    require(x >= 0 && y >= 0 && x < surface_->w && y < surface_->h, "no such pixel");
+    const int bytes = surface_->format->BytesPerPixel;
+    Uint32 bits = 0;
+    std::memcpy(&bits, static_cast<const char*>(surface_->pixels) + y * surface_->pitch + x * bytes, bytes);
+    Color color;
+    SDL_GetRGBA(bits, surface_->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+bool Bitmap::save_png(const std::string& file) const
+{
+    return IMG_SavePNG(surface_.get(), file.c_str()) == 0;
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/fault.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/json.h"
+
+#include <utility>
+
+namespace engine {
+
+Texture::Texture(std::string path, std::string content)
+    : path_(std::move(path)), size_(Bitmap::measure(content)), content_(std::move(content))
+{
+}
+
+Texture::Texture(std::string path, Bitmap bitmap)
+    : path_(std::move(path)), size_(bitmap.size()), bitmap_(std::move(bitmap))
+{
+}
+
+SDL_Texture* Texture::upload(Renderer& renderer)
+{
+    try {
+        if (!content_.empty())
+            bitmap_ = Bitmap::decode(std::exchange(content_, {}));
+        if (bitmap_) {
+            opaque_ = bitmap_->opaque();
+            handle_ = renderer.upload(*std::exchange(bitmap_, std::nullopt));
+        }
+    } catch (const DataError& error) {
+        report_problem(path_, error.what());
+    }
+    return handle_.get();
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/renderer.h"
+#include "engine/storage/asset.h"
+
+namespace engine {
+
+TexturePtr TextureCache::load(const std::string& path)
+{
+    if (const auto known = by_path_.find(path); known != by_path_.end())
+        return known->second;
+    const auto texture =
+        load_asset(path, [&](const std::string& content) { return std::make_shared<Texture>(path, content); });
+    if (!texture)
+        return nullptr;
+    // On screen, a picture that was loaded ahead must not cost a frame when it first shows.
+    if (renderer().on_screen())
+        (*texture)->uploaded(renderer());
+    return by_path_[path] = *texture;
+}
+
+TexturePtr TextureCache::add(const std::string& path, Bitmap bitmap)
+{
+    return by_path_.try_emplace(path, std::make_shared<Texture>(path, std::move(bitmap))).first->second;
+}
+
+void TextureCache::drop_unused()
+{
+    std::erase_if(by_path_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+// Shares textures by asset path, and lets go of those that nothing uses.
+#pragma once
+
+#include "engine/render/texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class TextureCache {
+public:
+    // Null, with a reported problem, when the file is missing or is no picture.
+    TexturePtr load(const std::string& path);
+
+    // Enters a picture that was decoded elsewhere, unless its path is known already.
+    TexturePtr add(const std::string& path, Bitmap bitmap);
+
+    bool contains(const std::string& path) const { return by_path_.contains(path); }
+    void drop_unused();
+
+private:
+    std::unordered_map<std::string, TexturePtr> by_path_;
+};
+
+TextureCache& textures();
+
+} // namespace engine

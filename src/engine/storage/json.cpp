@@ -1,0 +1,185 @@
+#include "engine/storage/json.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace engine {
+namespace {
+
+// Readers recurse, so nesting is bounded before they see it.
+constexpr int deepest_nesting = 64;
+
+// Searched for only when something is wrong, so that reading sound data keeps no paths.
+std::optional<std::string> place_of(const nlohmann::json* wanted, const nlohmann::json& within)
+{
+    if (&within == wanted)
+        return "";
+    if (within.is_structured()) {
+        for (const auto& member : within.items()) {
+            if (const auto rest = place_of(wanted, member.value()))
+                return "/" + member.key() + *rest;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Json Json::parse(std::string_view text)
+{
+    const auto bound_depth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > deepest_nesting)
+            throw DataError("nested too deeply");
+        return true;
+    };
+    try {
+        const auto root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, bound_depth));
+        return {root, *root};
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError(error.what());
+    }
+}
+
+// clang-format off
+bool Json::is_null() const { return value_->is_null(); }
+bool Json::is_number() const { return value_->is_number(); }
+bool Json::is_text() const { return value_->is_string(); }
+bool Json::is_list() const { return value_->is_array(); }
+bool Json::is_object() const { return value_->is_object(); }
+// clang-format on
+
+bool Json::has(std::string_view key) const
+{
+    return value_->contains(key);
+}
+
+Json Json::operator[](std::string_view key) const
+{
+    expect(is_object(), "an object");
+    const auto member = value_->find(key);
+    if (member == value_->end())
+        fail(fmt::format("\"{}\" is missing", key));
+    return {root_, *member};
+}
+
+Json Json::at(std::size_t index) const
+{
+    if (index >= size())
+        fail(fmt::format("expected at least {} items", index + 1));
+    return {root_, (*value_)[index]};
+}
+
+std::size_t Json::size() const
+{
+    expect(is_list(), "a list");
+    return value_->size();
+}
+
+std::vector<Json> Json::items() const
+{
+    std::vector<Json> items;
+    items.reserve(size());
+    for (const nlohmann::json& item : *value_)
+        items.push_back(Json(root_, item));
+    return items;
+}
+
+std::vector<std::pair<std::string, Json>> Json::members() const
+{
+    expect(is_object(), "an object");
+    std::vector<std::pair<std::string, Json>> members;
+    for (const auto& member : value_->items())
+        members.emplace_back(member.key(), Json(root_, member.value()));
+    return members;
+}
+
+template <>
+bool Json::as<bool>() const
+{
+    expect(value_->is_boolean(), "true or false");
+    return value_->get<bool>();
+}
+
+template <>
+double Json::as<double>() const
+{
+    expect(is_number(), "a number");
+    const auto number = value_->get<double>();
+    expect(std::abs(number) <= std::numeric_limits<int>::max(), "a smaller number");
+    return number;
+}
+
+template <>
+float Json::as<float>() const
+{
+    return static_cast<float>(as<double>());
+}
+
+template <>
+int Json::as<int>() const
+{
+    expect(value_->is_number_integer(), "a whole number");
+    return static_cast<int>(as<double>());
+}
+
+template <>
+std::string Json::as<std::string>() const
+{
+    expect(is_text(), "a text");
+    return value_->get<std::string>();
+}
+
+template <>
+Vec2 Json::as<Vec2>() const
+{
+    expect(size() == 2, "two numbers");
+    return {at(0).as<float>(), at(1).as<float>()};
+}
+
+template <>
+Size Json::as<Size>() const
+{
+    const auto pair = as<Vec2>();
+    return {pair.x, pair.y};
+}
+
+template <>
+Rect Json::as<Rect>() const
+{
+    expect(size() == 4, "four numbers");
+    return {at(0).as<float>(), at(1).as<float>(), at(2).as<float>(), at(3).as<float>()};
+}
+
+template <>
+Color Json::as<Color>() const
+{
+    constexpr std::string_view form = "a colour such as \"#4a2545\"";
+    std::string text = as<std::string>();
+    if (text.size() == 7)
+        text += "ff";
+    expect(text.size() == 9 && text.front() == '#', form);
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    expect(std::from_chars(text.data() + 1, end, bits, 16).ptr == end, form);
+    const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
+    return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+void Json::fail(std::string_view reason) const
+{
+    const std::string place = place_of(value_, *root_).value_or("");
+    throw DataError(fmt::format("at {}: {}", place.empty() ? "/" : place, reason));
+}
+
+void Json::expect(bool holds, std::string_view kind) const
+{
+    if (!holds)
+        fail(fmt::format("expected {}", kind));
+}
+
+} // namespace engine
