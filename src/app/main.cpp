@@ -1,0 +1,29 @@
+// The desktop host: the game in a window.
+#include "app/startup/personality.h"
+#include "engine/host/frame_loop.h"
+#include "engine/storage/folders.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    std::string data_dir = engine::user_data_dir("bubblewick");
+    bw::StartOptions start;
+
+    CLI::App command("Bubblewick, a bubble shooter. The left mouse button is the finger; Escape goes back.");
+    command.set_version_flag("--version", "Bubblewick " BUBBLEWICK_VERSION);
+    command.add_option("--data-dir", data_dir, "Where the player record is kept")->capture_default_str();
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        engine::Window window = bw::Personality::open_window();
+        engine::RunOptions options = bw::Personality::run_options(data_dir);
+        options.window = &window;
+        const engine::Runtime run(std::move(options));
+        bw::Personality::run(start);
+        engine::run_frame_loop();
+    } catch (const std::exception& error) {
+        engine::log_line("bubblewick: {}", error.what());
+        return EXIT_FAILURE;
+    }
+}

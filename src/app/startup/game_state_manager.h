@@ -1,0 +1,26 @@
+// The chain of start-up states: "update", "loading", "login" and then "scene" for the rest of the run.
+#pragma once
+
+#include "shell/engine_names.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace bw {
+
+class GameStateManager {
+public:
+    static void init(NodePtr root);
+    static const NodePtr& get_game_root();
+
+    // False for a name that is no state.
+    static bool set_state(std::string_view name);
+    static std::optional<std::string_view> get_state();
+};
+
+// The folder whose files win over the packaged ones.
+std::filesystem::path createDownloadDir();
+void addSearchPath(const std::filesystem::path& folder, bool first);
+
+} // namespace bw

@@ -1,0 +1,74 @@
+#include "shell/effect.h"
+
+#include "shell/effect_frame_table.h"
+
+#include <utility>
+
+namespace bw {
+namespace {
+
+// The tag of the action started last.
+constexpr int m_cur_action = 1;
+
+} // namespace
+
+void Effect::set_parent(const NodePtr& parent)
+{
+    if (m_is_destroy())
+        return;
+    if (m_real_sprite->parent())
+        m_real_sprite->remove_from_parent();
+    if (parent)
+        parent->add_child(m_real_sprite, 0);
+}
+
+void Effect::set_position(float x, float y)
+{
+    if (!m_is_destroy())
+        m_real_sprite->set_position({x, y});
+}
+
+void Effect::set_scale(float factor)
+{
+    if (!m_is_destroy())
+        m_real_sprite->set_scale(factor);
+}
+
+void Effect::play(const std::string& action, bool once, std::optional<float> angle, bool hide_only)
+{
+    if (m_is_destroy())
+        return;
+    m_real_sprite->set_visible(true);
+    const engine::Action* animation = animation_of(action);
+    if (!animation)
+        return;
+    m_real_sprite->stop_actions(m_cur_action);
+    if (angle)
+        m_real_sprite->set_rotation(*angle);
+    if (once) {
+        const auto leave = act::sequence({act::call(lifetime_.guard([this] { destroy(); })), act::remove_self()});
+        m_real_sprite->run(act::sequence({*animation, hide_only ? act::hide() : leave}), m_cur_action);
+    } else if (animation->duration() > 0) {
+        m_real_sprite->run(act::forever(*animation), m_cur_action);
+    }
+}
+
+const engine::Action* Effect::animation_of(const std::string& action)
+{
+    if (!m_animations.contains(action)) {
+        const auto table = EffectFrameTable::of(m_model_name);
+        auto pictures = table ? table->pictures_of(action) : std::nullopt;
+        if (!pictures)
+            return nullptr;
+        m_animations.emplace(action, act::animate(std::move(*pictures), m_PlaySpeed));
+    }
+    return &m_animations.at(action);
+}
+
+void Effect::destroy()
+{
+    if (const SpritePtr sprite = std::exchange(m_real_sprite, nullptr))
+        sprite->remove_from_parent();
+}
+
+} // namespace bw

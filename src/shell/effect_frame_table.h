@@ -1,0 +1,33 @@
+// Where the frames of a model lie on its sheets, and which of them make up each action.
+#pragma once
+
+#include "engine/render/picture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+struct EffectFrameTable {
+    struct Frame {
+        int sheet;
+        engine::Rect rect;
+        engine::Vec2 offset;
+    };
+
+    // Reads "models/NAME.json", once in a run. Null when it is missing or malformed.
+    static std::shared_ptr<const EffectFrameTable> of(const std::string& model_name);
+
+    // Ends before the first frame number that has no record. Nothing when there is no such action.
+    std::optional<std::vector<engine::Picture>> pictures_of(const std::string& action) const;
+
+    std::string model_name;
+    // Frame numbers count from 1.
+    std::vector<Frame> frames;
+    std::map<std::string, std::vector<int>> action_map;
+};
+
+} // namespace bw

@@ -1,0 +1,79 @@
+#include "drive/driver.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/input.h"
+
+namespace bw {
+namespace {
+
+engine::RunOptions run_options(const DriveOptions& options, std::optional<engine::TemporaryDir>& throw_away_dir)
+{
+    engine::RunOptions run =
+        Personality::run_options(options.data_dir.empty() ? throw_away_dir.emplace().path() : options.data_dir);
+    run.seed = options.seed;
+    run.clock = options.clock.empty() ? std::time(nullptr) : parse_local_time(options.clock);
+    run.log = options.log;
+    return run;
+}
+
+} // namespace
+
+std::time_t parse_local_time(const std::string& text)
+{
+    std::tm parts{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &parts);
+    if (!end || *end != '\0')
+        throw DriveError("not a time such as 2027-01-31T12:00:00: " + text);
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+Driver::Driver(const DriveOptions& options) : run_(run_options(options, throw_away_dir_))
+{
+    Personality::run(options.start);
+}
+
+void Driver::step(int frames, bool draw)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        run_.step();
+        if (draw)
+            run_.draw();
+    }
+}
+
+void Driver::wait(double seconds)
+{
+    step(static_cast<int>(engine::steps_in(seconds)));
+}
+
+void Driver::touch(engine::TouchPhase phase, engine::Vec2 point)
+{
+    engine::input().touch({phase, point});
+}
+
+void Driver::tap(engine::Vec2 point)
+{
+    touch(engine::TouchPhase::began, point);
+    touch(engine::TouchPhase::ended, point);
+}
+
+void Driver::key(engine::Key key)
+{
+    engine::input().release_key(key);
+}
+
+void Driver::set_clock(const std::string& local_time)
+{
+    engine::wall_clock().set(parse_local_time(local_time));
+}
+
+void Driver::screenshot(const std::string& file)
+{
+    run_.draw();
+    if (!engine::renderer().capture().save_png(file))
+        throw DriveError("cannot write " + file);
+}
+
+} // namespace bw

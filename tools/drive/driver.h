@@ -1,0 +1,53 @@
+// The whole real game with no window and no sound, on a clock that moves only when told to.
+#pragma once
+
+#include "app/startup/personality.h"
+#include "engine/scene/touch.h"
+#include "engine/storage/folders.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace bw {
+
+// A request that cannot be done.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// From the form 2027-01-31T12:00:00.
+std::time_t parse_local_time(const std::string& text);
+
+struct DriveOptions {
+    // A throw-away folder when empty.
+    std::filesystem::path data_dir;
+    std::uint64_t seed = 1;
+    // Local time; the present when empty.
+    std::string clock;
+    StartOptions start;
+    engine::LogSink log = engine::write_to_stderr;
+};
+
+class Driver {
+public:
+    explicit Driver(const DriveOptions& options = {});
+
+    void step(int frames, bool draw = false);
+    void wait(double seconds);
+
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
+    // A touch that begins and ends at one point.
+    void tap(engine::Vec2 point);
+    void key(engine::Key key);
+
+    void set_clock(const std::string& local_time);
+    void screenshot(const std::string& file);
+    int faults() const { return run_.fault_count(); }
+
+private:
+    std::optional<engine::TemporaryDir> throw_away_dir_;
+    engine::Runtime run_;
+};
+
+} // namespace bw

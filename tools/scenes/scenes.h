@@ -1,0 +1,21 @@
+// The developer scenes: parts of the program that can be opened by themselves.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+using SceneArguments = std::vector<std::string>;
+
+struct DeveloperScene {
+    std::string_view name;
+    // Called after a start-up that showed no window. What the scene must keep belongs in engine::run_state.
+    void (*open)(const SceneArguments&);
+};
+
+std::span<const DeveloperScene> developer_scenes();
+
+} // namespace bw
