@@ -10,7 +10,8 @@ int main(int argc, char** argv)
 {
     bw::DriveOptions options;
     CLI::App command("Runs Bubblewick without a window, one JSON request a line. See docs/driving.md.");
-    command.add_option("--data-dir", options.data_dir, "Where the player record is kept (default: a throw-away folder)");
+    command.add_option("--data-dir", options.data_dir,
+                       "Where the player record is kept (default: a throw-away folder)");
     command.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
     command.add_option("--clock", options.clock, "Local time at the start, such as 2027-01-31T12:00:00");
     CLI11_PARSE(command, argc, argv);

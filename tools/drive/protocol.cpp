@@ -54,11 +54,7 @@ void screenshot(Driver& driver, const json& request, json&)
 using Handler = void (*)(Driver&, const json& request, json& reply);
 
 const std::map<std::string, Handler> handlers{
-    {"clock", clock},
-    {"key", key},
-    {"screenshot", screenshot},
-    {"step", step},
-    {"touch", touch},
+    {"clock", clock}, {"key", key}, {"screenshot", screenshot}, {"step", step}, {"touch", touch},
 };
 
 } // namespace

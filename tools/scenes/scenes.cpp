@@ -4,8 +4,7 @@ namespace bw {
 
 std::span<const DeveloperScene> developer_scenes()
 {
-    static const std::vector<DeveloperScene> scenes{
-    };
+    static const std::vector<DeveloperScene> scenes{};
     return scenes;
 }
 

@@ -43,8 +43,9 @@ struct GameState {
 };
 
 constexpr GameState state_table[] = {
-    {"update", enter_update}, {"loading", enter_loading}, {"login", enter_login},
-    {"choose"},               {"scene", enter_scene},     {"combat"},
+    {"update", enter_update}, {"loading", enter_loading},
+    {"login", enter_login},   {"choose"},
+    {"scene", enter_scene},   {"combat"},
 };
 
 struct State {

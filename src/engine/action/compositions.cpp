@@ -116,7 +116,8 @@ Action repeat(const Action& action, int times)
 Action forever(const Action& action)
 {
     require(action.duration() > time_tolerance, "an action that takes no time cannot repeat forever");
-    return {std::numeric_limits<double>::infinity(), in_turn(share({action}), std::numeric_limits<std::uint64_t>::max()),
+    return {std::numeric_limits<double>::infinity(),
+            in_turn(share({action}), std::numeric_limits<std::uint64_t>::max()),
             [=] { return forever(action.reverse()); }};
 }
 
