@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include "engine/action/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/random.h"
@@ -21,7 +22,8 @@ Runtime* current_run = nullptr;
 
 struct Runtime::Services {
     explicit Services(const RunOptions& options)
-        : files(options.asset_dir), rng(options.seed), cosmetic_rng(~options.seed), renderer(options.window)
+        : files(options.asset_dir), rng(options.seed), cosmetic_rng(~options.seed), renderer(options.window),
+          audio(options.window ? Audio::Output::device : Audio::Output::none)
     {
         if (options.clock)
             wall_clock.set(*options.clock);
@@ -33,6 +35,7 @@ struct Runtime::Services {
     Random cosmetic_rng;
     Renderer renderer;
     TextureCache textures;
+    Audio audio;
     Scheduler scheduler;
     Animator animator;
     Input input;
@@ -92,6 +95,7 @@ Runtime& runtime()
 
 // clang-format off
 Animator& animator() { return runtime().services().animator; }
+Audio& audio() { return runtime().services().audio; }
 Files& files() { return runtime().services().files; }
 Input& input() { return runtime().services().input; }
 Random& cosmetic_rng() { return runtime().services().cosmetic_rng; }

@@ -1,5 +1,6 @@
 #include "engine/host/frame_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/fault.h"
 #include "engine/core/runtime.h"
 #include "engine/host/frame_pacer.h"
@@ -114,6 +115,7 @@ private:
         minimised_ = minimised;
         if (minimised)
             input().touch({TouchPhase::cancelled, pointer_});
+        audio().set_suspended(minimised);
         call_hook(minimised ? hooks_.on_background : hooks_.on_foreground);
     }
 
