@@ -16,9 +16,9 @@ void Files::add_search_path(const fs::path& folder, bool first)
 
 std::optional<fs::path> Files::find(const std::string& path) const
 {
-    const fs::path relative = fs::path(path).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+    if (!stays_inside(path))
         return std::nullopt;
+    const fs::path relative = fs::path(path).lexically_normal();
     for (const fs::path& folder : search_path_) {
         std::error_code unreadable;
         if (fs::path file = folder / relative; fs::is_regular_file(file, unreadable))
@@ -47,6 +47,12 @@ std::optional<std::string> read_file(const fs::path& file)
     if (!std::ifstream(file, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return content;
+}
+
+bool stays_inside(const fs::path& path)
+{
+    const fs::path relative = path.lexically_normal();
+    return !relative.empty() && relative.is_relative() && *relative.begin() != "..";
 }
 
 std::string sibling_path(const std::string& path, const std::string& relative)

@@ -32,6 +32,9 @@ Files& files();
 // Any file, whole. Needs no run, so any thread may call it.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
+// Whether a path, taken from some folder, names something in that folder.
+bool stays_inside(const std::filesystem::path& path);
+
 // The asset path that `relative` names when it is written in the asset `path`.
 std::string sibling_path(const std::string& path, const std::string& relative);
 
