@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,11 +20,10 @@ constexpr float smallest_scale = 0.25f;
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
-// With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
-bool fell_back_on_no_display()
+// Left to itself, SDL tries every driver and ends on one that shows nothing. SDL_VIDEODRIVER still overrides this.
+const char* desktop_drivers()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 Size first_size()
@@ -72,10 +70,9 @@ Window Window::open(const Options& options)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop_drivers());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        give_up(SDL_GetError());
-    if (fell_back_on_no_display())
-        give_up("no display was found");
+        give_up(std::string("no display was found (") + SDL_GetError() + ")");
     SDL_Window* window = create_window(options.title, options.fit_display ? first_size() : screen_size,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, static_cast<int>(screen_size.width * smallest_scale),
