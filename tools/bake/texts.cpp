@@ -34,7 +34,7 @@ std::string fields_of(const std::string& text)
 
 void check_row(const std::string& id, const json& row, const std::vector<std::string>& fonts)
 {
-    require(id.find_first_not_of("0123456789") == std::string::npos && id > "0" && id[0] != '0',
+    require(id.find_first_not_of("0123456789") == std::string::npos && !id.empty() && id[0] != '0',
             "an id is a number from 1 up");
     for (const char* language : {"zh", "en"}) {
         require(row.contains(language), fmt::format("\"{}\" is missing", language));
