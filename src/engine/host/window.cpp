@@ -84,6 +84,11 @@ Window Window::open(const Options& options)
 // The off-screen driver draws with OpenGL where EGL is installed, so screenshots are filtered as the window is.
 Window Window::off_screen()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver leaks when it is unloaded, which would hide leaks of our own.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
