@@ -130,6 +130,11 @@ TEST_F(Bakery, ABadSourceFailsEveryRunUntilItIsMended)
         {"twice.json", R"({"a": 1, "a": 2})", "twice"},
         {"map.tmx", "<map>", "line 1"},
         {"paint.font.xml", R"(<font size="20" fill="red"/>)", "colour"},
+        {"short_bar.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", "Bar"},
+        {"long_loop.abc", "% loop: 64\nX:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|\n", "the loop lasts"},
+        {"endless.sox", "0 synth sine 440", "not a number"},
+        {"unknown.sox", "0 synth 0.1 sine 440 sparkle", "sox failed"},
+        {"mute.sox", "# No voices.", "no sound"},
         {"photo.png", "", "no rule"},
     };
     for (const auto& [path, content, reason] : cases) {

@@ -17,6 +17,16 @@ public:
     // False for a name that is no state.
     static bool set_state(std::string_view name);
     static std::optional<std::string_view> get_state();
+
+    // The game tick counts seconds for the connection watchdog. Once stopped it cannot be started again.
+    static void start_game_tick();
+    static void stop_game_tick();
+    static int get_total_seconds();
+    static double get_total_milliseconds();
+    static void second_tick();
+    // After too many checks with no reset it tells the player that the connection is lost, and stops the tick.
+    static void connect_check();
+    static void reset_connect_check_count();
 };
 
 // The folder whose files win over the packaged ones.

@@ -9,6 +9,9 @@ namespace bw {
 struct StartOptions {
     // A developer scene starts on an empty screen.
     bool show_splash = true;
+    // Opens the developer console, which runs whatever its endpoint sends.
+    bool developer_mode = false;
+    std::string console_endpoint = "ws://127.0.0.1:8001/";
 };
 
 class Personality {

@@ -10,6 +10,8 @@ public:
     static void set_resource_dirty();
     // Does nothing unless the resources have been marked dirty.
     static void garbage_collection();
+    // Empties the scripts' registry of loaded scene configurations.
+    static void purge();
 };
 
 } // namespace bw

@@ -1,0 +1,74 @@
+// The console's Lua state: its modules, and the game as Lua sees it.
+#include "app/console/script.h"
+#include "app/startup/game_state_manager.h"
+#include "engine/core/fault.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace bw {
+namespace {
+
+using testing::HasSubstr;
+
+class Lua : public GameTest {
+protected:
+    Lua() { start(); }
+
+    // What Lua prints for the expressions.
+    std::string value_of(const std::string& expressions)
+    {
+        Script::run("values = table.pack(" + expressions + ")");
+        log.clear();
+        Script::run("print(table.unpack(values, 1, values.n))");
+        return log.text().substr(0, log.text().size() - 1);
+    }
+
+    static std::string error_of(const std::string& text)
+    {
+        try {
+            Script::run(text);
+            return "no error";
+        } catch (const engine::Fault& error) {
+            return error.what();
+        }
+    }
+
+    static void download(const std::string& file, const std::string& text)
+    {
+        std::ofstream(createDownloadDir() / file) << text;
+    }
+};
+
+TEST_F(Lua, TheCollectorIsTunedAtTheStart)
+{
+    EXPECT_EQ(value_of("collectgarbage('setpause', 200), collectgarbage('setstepmul', 100)"), "100\t1000");
+}
+
+TEST_F(Lua, TheHooksHearOfEachLoadAndReloadOfAModule)
+{
+    Script::run(R"(heard = ""
+        for _, hook in ipairs{"before_require", "after_require", "reload_module"} do
+            AppMessages[hook] = function(name) heard = heard .. hook .. ":" .. name .. " " end
+        end)");
+    download("tool.lua", "return {_NAME = ..., edition = 1}");
+    EXPECT_EQ(value_of("require 'tool' == require 'tool', heard"), "true\tbefore_require:tool after_require:tool ");
+
+    download("tool.lua", "return {edition = 2}");
+    Script::run("heard = '' reload(require 'tool')");
+    EXPECT_EQ(value_of("require('tool').edition, heard"),
+              "2\tbefore_require:tool after_require:tool reload_module:tool ");
+    EXPECT_THAT(error_of("reload(require 'tool')"), HasSubstr("expected arg #1 string or table got nil"));
+}
+
+TEST_F(Lua, AModuleThatIsMissingOrBrokenIsAnError)
+{
+    download("broken.lua", "return return");
+    EXPECT_THAT(error_of("require 'broken'"), HasSubstr("broken.lua:1:"));
+    EXPECT_THAT(error_of("require 'absent.tool'"), HasSubstr("no asset 'absent/tool.lua'"));
+}
+
+} // namespace
+} // namespace bw
