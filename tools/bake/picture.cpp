@@ -43,4 +43,10 @@ void bake_jpeg(Job& job)
         render(svg).save_jpeg(job.output(stem + ".jpg"));
 }
 
+void bake_clear_jpeg(Job& job)
+{
+    for (const auto& [stem, svg] : drawings_of(job))
+        render(svg).save_png(job.output(stem + ".jpg"));
+}
+
 } // namespace bw::bake

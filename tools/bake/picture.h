@@ -7,5 +7,7 @@ class Job;
 
 void bake_png(Job& job);
 void bake_jpeg(Job& job);
+// A PNG under the name of a JPEG, for such a picture that needs transparency. The engine goes by a file's content.
+void bake_clear_jpeg(Job& job);
 
 } // namespace bw::bake

@@ -12,20 +12,22 @@ namespace {
 
 // A suffix stands above any shorter one that it ends in.
 constexpr Rule rules[] = {
-    {"data/texts", bake_texts}, //
-    {".font.xml", bake_font},   //
-    {".jpg.svg", bake_jpeg},    //
-    {".svg", bake_png},         //
-    {".abc", bake_score},       //
-    {".sox", bake_recipe},      //
-    {".json", copy_json},       //
-    {".xml", copy_xml},         //
-    {".tmx", copy_xml},         //
-    {".tsx", copy_xml},         //
-    {".plist", copy_xml},       //
-    {".def", copy_xml},         //
-    {".txt", copy_text},        //
-    {".lua", copy_text},        //
+    {"data/texts", bake_texts},          //
+    {".font.xml", bake_font},            //
+    {".clear.jpg.svg", bake_clear_jpeg}, //
+    {".jpg.svg", bake_jpeg},             //
+    {".svg", bake_png},                  //
+    {".abc", bake_score},                //
+    {".sox", bake_recipe},               //
+    {".json", copy_json},                //
+    {".ExportJson", copy_json},          //
+    {".xml", copy_xml},                  //
+    {".tmx", copy_xml},                  //
+    {".tsx", copy_xml},                  //
+    {".plist", copy_xml},                //
+    {".def", copy_xml},                  //
+    {".txt", copy_text},                 //
+    {".lua", copy_text},                 //
 };
 
 } // namespace

@@ -30,6 +30,8 @@ protected:
     void on_enter() override;
 
 private:
+    double age() const;
+
     std::shared_ptr<const ParticleList> list_;
     std::uint64_t seed_;
     std::optional<std::int64_t> started_in_;

@@ -29,6 +29,7 @@ struct Tile {
 struct TileLayer {
     // 0 where there is no tile, and outside the layer.
     int gid_at(int column, int row) const;
+    const Cell& cell(int column, int row) const { return cells[static_cast<std::size_t>(row) * columns + column]; }
 
     int columns = 0;
     int rows = 0;
@@ -60,6 +61,7 @@ struct MapLayer {
 
     Kind kind = Kind::tiles;
     std::string name;
+    // An object group's is already part of its objects' positions.
     Vec2 offset{0, 0};
     Color color;
     bool visible = true;

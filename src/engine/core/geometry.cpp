@@ -1,6 +1,7 @@
 #include "engine/core/geometry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,18 @@ Affine Affine::inverse() const
     Affine result{Vec2{y_axis.y, -x_axis.y} * factor, Vec2{-y_axis.x, x_axis.x} * factor};
     result.origin = -result.apply(origin);
     return result;
+}
+
+std::optional<Color> parse_color(std::string text)
+{
+    if (text.size() == 7)
+        text += "ff";
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 9 || text.front() != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        return std::nullopt;
+    const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
+    return Color{byte(24), byte(16), byte(8), byte(0)};
 }
 
 float to_radians(float degrees)

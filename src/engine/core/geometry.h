@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -74,6 +76,9 @@ struct Color {
     }
     bool operator==(const Color&) const = default;
 };
+
+// From "#rrggbb" or "#rrggbbaa".
+std::optional<Color> parse_color(std::string text);
 
 float to_radians(float degrees);
 

@@ -48,6 +48,14 @@ Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface)
     require(surface != nullptr, "a bitmap needs a surface");
 }
 
+Bitmap Bitmap::of(int width, std::span<const Color> pixels)
+{
+    const int height = static_cast<int>(pixels.size()) / width;
+    Bitmap bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_memcpy(bitmap.surface()->pixels, pixels.data(), sizeof(Color) * width * height);
+    return bitmap;
+}
+
 Bitmap Bitmap::decode(std::string_view content)
 {
     measure(content);

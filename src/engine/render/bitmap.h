@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     // Takes the surface over.
     explicit Bitmap(SDL_Surface* surface);
 
+    // The pixels run row by row from the top left.
+    static Bitmap of(int width, std::span<const Color> pixels);
     // From the content of a PNG or JPEG file; throws DataError for anything else.
     static Bitmap decode(std::string_view content);
     // Reads no further than the header.

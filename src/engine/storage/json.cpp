@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -158,16 +157,9 @@ Rect Json::as<Rect>() const
 template <>
 Color Json::as<Color>() const
 {
-    constexpr std::string_view form = "a colour such as \"#4a2545\"";
-    std::string text = as<std::string>();
-    if (text.size() == 7)
-        text += "ff";
-    expect(text.size() == 9 && text.front() == '#', form);
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    expect(std::from_chars(text.data() + 1, end, bits, 16).ptr == end, form);
-    const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
-    return {byte(24), byte(16), byte(8), byte(0)};
+    const auto color = parse_color(as<std::string>());
+    expect(color.has_value(), "a colour such as \"#4a2545\"");
+    return color.value_or(Color{});
 }
 
 void Json::fail(std::string_view reason) const
