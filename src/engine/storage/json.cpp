@@ -27,21 +27,72 @@ std::optional<std::string> place_of(const nlohmann::json* wanted, const nlohmann
     return std::nullopt;
 }
 
+// The parser can tell a callback the depth, but then takes quadratic time over a long list of objects.
+bool nests_too_deeply(std::string_view text)
+{
+    int depth = 0;
+    bool in_text = false;
+    for (std::size_t index = 0; index < text.size() && depth <= deepest_nesting; ++index) {
+        const char letter = text[index];
+        if (letter == '"')
+            in_text = !in_text;
+        else if (in_text)
+            index += letter == '\\';
+        else
+            depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
+    }
+    return depth > deepest_nesting;
+}
+
 } // namespace
+
+Json Json::document(nlohmann::json&& value)
+{
+    const auto root = std::make_shared<const nlohmann::json>(std::move(value));
+    return {root, *root};
+}
 
 Json Json::parse(std::string_view text)
 {
-    const auto bound_depth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > deepest_nesting)
-            throw DataError("nested too deeply");
-        return true;
-    };
+    if (nests_too_deeply(text))
+        throw DataError("nested too deeply");
     try {
-        const auto root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, bound_depth));
-        return {root, *root};
+        return document(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& error) {
         throw DataError(error.what());
     }
+}
+
+std::optional<Json> Json::try_parse(std::string_view text)
+{
+    try {
+        return parse(text);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+Json Json::number(std::int64_t value)
+{
+    return document(value);
+}
+
+Json Json::text(std::string_view value)
+{
+    return document(value);
+}
+
+Json Json::object(const std::vector<std::pair<std::string, Json>>& members)
+{
+    auto object = nlohmann::json::object();
+    for (const auto& [key, member] : members)
+        object[key] = *member.value_;
+    return document(std::move(object));
+}
+
+std::string Json::dump() const
+{
+    return value_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // clang-format off
@@ -124,6 +175,15 @@ int Json::as<int>() const
 {
     expect(value_->is_number_integer(), "a whole number");
     return static_cast<int>(as<double>());
+}
+
+template <>
+std::int64_t Json::as<std::int64_t>() const
+{
+    expect(value_->is_number_integer(), "a whole number");
+    const auto number = value_->get<std::int64_t>();
+    expect(number >= 0 || !value_->is_number_unsigned(), "a smaller number");
+    return number;
 }
 
 template <>

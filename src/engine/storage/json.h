@@ -5,7 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +25,15 @@ struct DataError : std::runtime_error {
 class Json {
 public:
     static Json parse(std::string_view text);
+    // For text that may hold a secret, which the error of `parse` would quote.
+    static std::optional<Json> try_parse(std::string_view text);
+
+    static Json number(std::int64_t value);
+    static Json text(std::string_view value);
+    static Json object(const std::vector<std::pair<std::string, Json>>& members = {});
+
+    // The value as JSON text on one line. Bytes that are not UTF-8 become U+FFFD.
+    std::string dump() const;
 
     bool is_null() const;
     bool is_number() const;
@@ -38,8 +49,8 @@ public:
     // In the order of their keys.
     std::vector<std::pair<std::string, Json>> members() const;
 
-    // One of bool, int, float, double, std::string, Vec2 [x, y], Size [width, height], Rect [x, y, width, height] and
-    // Color "#rrggbb" or "#rrggbbaa".
+    // One of bool, int, std::int64_t, float, double, std::string, Vec2 [x, y], Size [width, height],
+    // Rect [x, y, width, height] and Color "#rrggbb" or "#rrggbbaa".
     template <class Value>
     Value as() const;
 
@@ -66,6 +77,8 @@ private:
     {
     }
 
+    static Json document(nlohmann::json&& value);
+
     void expect(bool holds, std::string_view kind) const;
 
     std::shared_ptr<const nlohmann::json> root_;
@@ -75,6 +88,7 @@ private:
 // clang-format off
 template <> bool Json::as<bool>() const;
 template <> int Json::as<int>() const;
+template <> std::int64_t Json::as<std::int64_t>() const;
 template <> float Json::as<float>() const;
 template <> double Json::as<double>() const;
 template <> std::string Json::as<std::string>() const;
