@@ -1,5 +1,7 @@
 #include "app/game_world.h"
 
+#include "levels/catalogue.h"
+#include "player/exdata.h"
 #include "shell/states.h"
 
 namespace bw {
@@ -8,7 +10,11 @@ void GameWorld::init()
 {
     States::init();
     game_listener::init();
+    game_manager::init();
     game_KeypadMainLayer::init();
+    load_catalogue();
+    Exdata::init();
+    life_manager::init();
 }
 
 std::unique_ptr<Effect> GameWorld::effect(const std::string& model_name)

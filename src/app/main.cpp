@@ -2,6 +2,7 @@
 #include "app/console/app_messages.h"
 #include "app/startup/personality.h"
 #include "engine/host/frame_loop.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/folders.h"
 
 #include <CLI/CLI.hpp>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(command, argc, argv);
 
     try {
+        engine::FolderLock::require_free(data_dir);
         engine::Window window = bw::Personality::open_window();
         engine::RunOptions options = bw::Personality::run_options(data_dir);
         options.window = &window;

@@ -3,7 +3,6 @@
 #include "engine/core/fault.h"
 #include "engine/core/run_state.h"
 #include "engine/core/runtime.h"
-#include "shell/log.h"
 
 namespace bw {
 
@@ -29,12 +28,7 @@ const timer::Running& timer::running()
 
 void timer::print_running()
 {
-    print("running timers:");
-    for (const auto& [which, caller] : running()) {
-        print(" ", static_cast<const void*>(which));
-        print(" ", fmt::format("{}:{}", caller.file_name(), caller.line()));
-        print(" ", "----------------------");
-    }
+    print_started_by("running timers:", running(), "----------------------");
 }
 
 } // namespace bw

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "engine/core/scheduler.h"
-
-#include <map>
-#include <source_location>
+#include "shell/started_by.h"
 
 namespace bw {
 
 class timer {
 public:
-    using Running = std::map<const timer*, std::source_location>;
+    using Running = StartedBy<timer>;
 
     timer() = default;
     ~timer() { stop(); }

@@ -1,8 +1,10 @@
 #include "drive/driver.h"
 
+#include "drive/waiting_bridge.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
+#include "levels/catalogue.h"
 
 namespace bw {
 namespace {
@@ -31,7 +33,13 @@ std::time_t parse_local_time(const std::string& text)
 
 Driver::Driver(const DriveOptions& options) : run_(run_options(options, throw_away_dir_))
 {
+    if (options.bridge) {
+        const auto bridge = std::make_shared<WaitingBridge>();
+        bridge_ = bridge.get();
+        AndroidHelper::install(bridge);
+    }
     Personality::run(options.start);
+    save();
 }
 
 void Driver::step(int frames, bool draw)
@@ -62,6 +70,34 @@ void Driver::tap(engine::Vec2 point)
 void Driver::key(engine::Key key)
 {
     engine::input().release_key(key);
+}
+
+std::optional<engine::Store::Value> Driver::get(std::string_view key) const
+{
+    return engine::store().get(key);
+}
+
+void Driver::set(std::string_view key, engine::Store::Value value)
+{
+    engine::store().set(key, std::move(value));
+}
+
+void Driver::save()
+{
+    engine::store().commit();
+}
+
+void Driver::level(BattleConfig record)
+{
+    battleConfig(std::move(record));
+}
+
+std::string Driver::pay(std::string_view result)
+{
+    const auto code = bridge_ ? bridge_->answer_oldest(result) : std::nullopt;
+    if (!code)
+        throw DriveError(bridge_ ? "no payment is waiting" : "there is no bridge; start with --bridge");
+    return *code;
 }
 
 void Driver::set_clock(const std::string& local_time)

@@ -4,12 +4,16 @@
 #include "app/startup/personality.h"
 #include "engine/scene/touch.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/store.h"
+#include "levels/battle_config.h"
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace bw {
+
+class WaitingBridge;
 
 // A request that cannot be done.
 struct DriveError : std::runtime_error {
@@ -25,6 +29,8 @@ struct DriveOptions {
     std::uint64_t seed = 1;
     // Local time; the present when empty.
     std::string clock;
+    // Installs a phone bridge whose payments wait for `pay`.
+    bool bridge = false;
     StartOptions start;
     engine::LogSink log = engine::write_to_stderr;
 };
@@ -41,6 +47,17 @@ public:
     void tap(engine::Vec2 point);
     void key(engine::Key key);
 
+    // The player record. Nothing for a key that was never written.
+    std::optional<engine::Store::Value> get(std::string_view key) const;
+    void set(std::string_view key, engine::Store::Value value);
+    // Saves what was written since the last step.
+    void save();
+
+    // Registers a story level in place of any with its id.
+    void level(BattleConfig record);
+    // Answers the oldest waiting payment and gives its pay code.
+    std::string pay(std::string_view result);
+
     void set_clock(const std::string& local_time);
     void screenshot(const std::string& file);
     int faults() const { return run_.fault_count(); }
@@ -48,6 +65,8 @@ public:
 private:
     std::optional<engine::TemporaryDir> throw_away_dir_;
     engine::Runtime run_;
+    // The run owns it.
+    WaitingBridge* bridge_ = nullptr;
 };
 
 } // namespace bw

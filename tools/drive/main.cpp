@@ -14,6 +14,7 @@ int main(int argc, char** argv)
                        "Where the player record is kept (default: a throw-away folder)");
     command.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
     command.add_option("--clock", options.clock, "Local time at the start, such as 2027-01-31T12:00:00");
+    command.add_flag("--bridge", options.bridge, "Install a phone bridge whose payments wait for the request \"pay\"");
     CLI11_PARSE(command, argc, argv);
 
     try {

@@ -1,10 +1,13 @@
 #include "drive/protocol.h"
 
 #include "drive/driver.h"
+#include "engine/storage/json.h"
+#include "levels/record_reader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -41,6 +44,40 @@ void key(Driver& driver, const json& request, json&)
     driver.key(choose<engine::Key>(request.at("key"), {{"back", engine::Key::back}, {"menu", engine::Key::menu}}));
 }
 
+void get(Driver& driver, const json& request, json& reply)
+{
+    const auto value = driver.get(request.at("key").get<std::string>());
+    reply["value"] = value ? std::visit([](const auto& held) { return json(held); }, *value) : json();
+}
+
+engine::Store::Value storable(const json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_unsigned() ? std::in_range<std::int64_t>(value.get<std::uint64_t>())
+                                   : value.is_number_integer())
+        return value.get<std::int64_t>();
+    throw DriveError("a value is a boolean, a 64-bit integer or a text");
+}
+
+void set(Driver& driver, const json& request, json&)
+{
+    driver.set(request.at("key").get<std::string>(), storable(request.at("value")));
+}
+
+void level(Driver& driver, const json& request, json&)
+{
+    driver.level(read_battle_config(engine::Json::parse(request.at("record").dump())));
+}
+
+void pay(Driver& driver, const json& request, json& reply)
+{
+    const json& result = request.at("result");
+    reply["code"] = driver.pay(result.is_number_integer() ? result.dump() : result.get<std::string>());
+}
+
 void clock(Driver& driver, const json& request, json&)
 {
     driver.set_clock(request.at("now"));
@@ -54,7 +91,15 @@ void screenshot(Driver& driver, const json& request, json&)
 using Handler = void (*)(Driver&, const json& request, json& reply);
 
 const std::map<std::string, Handler> handlers{
-    {"clock", clock}, {"key", key}, {"screenshot", screenshot}, {"step", step}, {"touch", touch},
+    {"clock", clock},           //
+    {"get", get},               //
+    {"key", key},               //
+    {"level", level},           //
+    {"pay", pay},               //
+    {"screenshot", screenshot}, //
+    {"set", set},               //
+    {"step", step},             //
+    {"touch", touch},           //
 };
 
 } // namespace
@@ -68,6 +113,7 @@ std::string answer(Driver& driver, const std::string& request_line)
     } catch (const std::exception& error) {
         reply = {{"ok", false}, {"error", error.what()}};
     }
+    driver.save();
     reply["faults"] = driver.faults();
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }

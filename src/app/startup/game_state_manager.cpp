@@ -4,6 +4,8 @@
 #include "engine/core/run_state.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/files.h"
+#include "player/life_manage.h"
+#include "player/util_data.h"
 #include "shell/log.h"
 #include "shell/platform.h"
 
@@ -33,7 +35,9 @@ void enter_login()
 
 void enter_scene()
 {
+    UtilData::init_game_data();
     Platform_Id::tag() = Platform_ZRKA::googleplay;
+    LifeManage::start();
 }
 
 struct GameState {

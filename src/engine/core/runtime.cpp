@@ -12,6 +12,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
+#include "engine/storage/store.h"
 
 namespace engine {
 namespace {
@@ -22,13 +23,14 @@ Runtime* current_run = nullptr;
 
 struct Runtime::Services {
     explicit Services(const RunOptions& options)
-        : files(options.asset_dir), rng(options.seed), cosmetic_rng(~options.seed), renderer(options.window),
-          audio(options.window ? Audio::Output::device : Audio::Output::none)
+        : store(options.data_dir), files(options.asset_dir), rng(options.seed), cosmetic_rng(~options.seed),
+          renderer(options.window), audio(options.window ? Audio::Output::device : Audio::Output::none)
     {
         if (options.clock)
             wall_clock.set(*options.clock);
     }
 
+    Store store;
     Files files;
     WallClock wall_clock;
     Random rng;
@@ -47,12 +49,14 @@ Runtime::Runtime(RunOptions options) : options_(std::move(options))
     require(!current_run, "only one run at a time");
     services_ = std::make_unique<Services>(options_);
     current_run = this;
+    services_->store.load();
 }
 
 Runtime::~Runtime()
 {
     run_scene(nullptr);
     services_->run_states.clear();
+    services_->store.commit();
     current_run = nullptr;
 }
 
@@ -78,6 +82,7 @@ void Runtime::step()
     services_->wall_clock.step();
     services_->animator.step();
     services_->scheduler.step();
+    services_->store.end_step();
 }
 
 void Runtime::draw()
@@ -103,6 +108,7 @@ Random& rng() { return runtime().services().rng; }
 Renderer& renderer() { return runtime().services().renderer; }
 RunStates& run_states() { return runtime().services().run_states; }
 Scheduler& scheduler() { return runtime().services().scheduler; }
+Store& store() { return runtime().services().store; }
 TextureCache& textures() { return runtime().services().textures; }
 WallClock& wall_clock() { return runtime().services().wall_clock; }
 // clang-format on

@@ -35,6 +35,7 @@ public:
     using ErrorHandler = std::function<void(const std::exception&)>;
     struct Services;
 
+    // Throws std::runtime_error when another process is running on the same data folder.
     explicit Runtime(RunOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -49,7 +50,7 @@ public:
     void run_scene(std::shared_ptr<Node> scene);
     Node* scene() const { return scene_.get(); }
 
-    // Advances a sixtieth of a second: actions first, then scheduled functions. Never draws.
+    // Advances a sixtieth of a second: actions first, then scheduled functions, then the store's commit. Never draws.
     void step();
     std::int64_t step_count() const { return step_count_; }
 

@@ -7,6 +7,7 @@
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
+#include "engine/storage/store.h"
 
 #include <SDL.h>
 
@@ -61,6 +62,8 @@ private:
     void wait_while_minimised()
     {
         constexpr int patience_ms = 200;
+        // No step comes to save what the last touch wrote.
+        store().commit();
         SDL_WaitEventTimeout(nullptr, patience_ms);
         last_frame_ = Clock::now();
     }
