@@ -9,22 +9,15 @@
 namespace bw {
 namespace {
 
-using Member = std::variant<std::string Settings::*, int Settings::*, bool Settings::*>;
+using Member = std::variant<std::string Settings::*, int Settings::*>;
 
 const std::map<std::string_view, Member> members{
-    {"account_host", &Settings::account_host},
-    {"game_host", &Settings::game_host},
-    {"update_host", &Settings::update_host},
-    {"_CONFIG_HOST", &Settings::config_host},
-    {"_CONFIG_PORT", &Settings::config_port},
-    {"_CONFIG_ACCOUNT", &Settings::config_account},
-    {"_CONFIG_PASSWD", &Settings::config_passwd},
-    {"test_host", &Settings::test_host},
-    {"test_port", &Settings::test_port},
-    {"test_key", &Settings::test_key},
+    {"account_host", &Settings::account_host},    {"game_host", &Settings::game_host},
+    {"update_host", &Settings::update_host},      {"_CONFIG_HOST", &Settings::config_host},
+    {"_CONFIG_PORT", &Settings::config_port},     {"_CONFIG_ACCOUNT", &Settings::config_account},
+    {"_CONFIG_PASSWD", &Settings::config_passwd}, {"test_host", &Settings::test_host},
+    {"test_port", &Settings::test_port},          {"test_key", &Settings::test_key},
     {"social_page", &Settings::social_page},
-    {"developer_mode", &Settings::developer_mode},
-    {"console_endpoint", &Settings::console_endpoint},
 };
 
 Settings overridden(Settings values, std::string_view text)

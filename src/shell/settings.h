@@ -1,4 +1,4 @@
-// What a build or a developer may change without touching the code: servers, test accounts and developer switches.
+// What a build or a developer may change without touching the code: servers and test accounts.
 #pragma once
 
 #include <filesystem>
@@ -24,9 +24,6 @@ struct Settings {
     std::string test_key;
 
     std::string social_page;
-
-    bool developer_mode = false;
-    std::string console_endpoint;
 };
 
 // "data/settings.json" of the assets, overridden key by key by "settings.json" in the folder if there is one.

@@ -18,19 +18,19 @@ protected:
 
 TEST_F(SettingsTest, TheUsersFileOverridesKeyByKey)
 {
-    EXPECT_FALSE(settings().developer_mode);
-    const Settings own = with_own_file(R"({"developer_mode": true, "test_host": "calls.example.com"})");
-    EXPECT_TRUE(own.developer_mode);
+    EXPECT_NE(settings().config_account, "7");
+    const Settings own = with_own_file(R"({"_CONFIG_ACCOUNT": "7", "test_host": "calls.example.com"})");
+    EXPECT_EQ(own.config_account, "7");
     EXPECT_EQ(own.test_host, "calls.example.com");
     EXPECT_EQ(own.config_port, 6666);
 }
 
 TEST_F(SettingsTest, ABrokenFileIsReportedWithoutItsContentAndChangesNothing)
 {
-    for (const char* content : {R"({"developer_mode": true, "test_key": "secret)", //
-                                R"({"developer_mode": true, "test_port": "secret"})",
-                                R"({"developer_mode": true, "test_kee": "secret"})"}) {
-        EXPECT_FALSE(with_own_file(content).developer_mode) << content;
+    for (const char* content :
+         {R"({"_CONFIG_ACCOUNT": "7", "test_key": "secret)", //
+          R"({"_CONFIG_ACCOUNT": "7", "test_port": "secret"})", R"({"_CONFIG_ACCOUNT": "7", "test_kee": "secret"})"}) {
+        EXPECT_NE(with_own_file(content).config_account, "7") << content;
         EXPECT_EQ(take_faults(), 1) << content;
     }
     EXPECT_FALSE(log.contains("secret"));
