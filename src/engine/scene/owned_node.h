@@ -3,6 +3,7 @@
 
 #include "engine/scene/node.h"
 
+#include <concepts>
 #include <utility>
 
 namespace engine {
@@ -11,7 +12,10 @@ template <class Kind = Node>
 class OwnedNode {
 public:
     OwnedNode() = default;
-    OwnedNode(std::shared_ptr<Kind> node) : node_(std::move(node)) {}
+    template <std::derived_from<Kind> Given>
+    OwnedNode(std::shared_ptr<Given> node) : node_(std::move(node))
+    {
+    }
     OwnedNode(OwnedNode&&) noexcept = default;
     ~OwnedNode() { reset(); }
 

@@ -1,0 +1,47 @@
+// All that belongs to one level of a scene. Destroying it is the teardown: no node, timer or callback outlasts it.
+#pragma once
+
+#include "battle/bubbles/ballgun.h"
+#include "battle/field_assets.h"
+#include "battle/layers/bubble_layer.h"
+#include "battle/scenes/battle_scene.h"
+#include "battle/scenes/scenery.h"
+#include "shell/layer_manager.h"
+
+#include <list>
+
+namespace bw {
+
+struct BattleScene::Field {
+    std::vector<engine::Picture> preloaded = preload_field();
+    NodePtr view = LayerManager::get_layer_model();
+    OwnedNode<Sprite> bg = place(*view, screen_centre, 0, field_picture("battleBg.jpg"));
+    DeadLine line{*view};
+    std::unique_ptr<BubbleLayer> fallayer;
+    ballgun gun;
+
+    OwnedNode<engine::Skeleton> intro;
+    OwnedNode<Sprite> banner;
+    OwnedNode<> wave;
+    OwnedNode<Sprite> caption;
+    std::list<moveball> debris;
+    Shake shake{view};
+    ComboEffects combo_effects;
+
+    // Play stands still while any of these is set: by the player, by the scene, or by a result.
+    bool paused = false;
+    bool held = false;
+    bool concluded = false;
+    timer relivetimer;
+
+    // The group being built, in the order of joining.
+    Bubbles bomblist;
+    timer dealybomb;
+    bool needcheckfull = false;
+    int combo = 0;
+    int scorefntNum = 0;
+
+    bool halted() const { return paused || held || concluded; }
+};
+
+} // namespace bw
