@@ -79,6 +79,10 @@ void Node::remove_all_children()
 
 NodePtr Node::find(std::string_view name) const
 {
+    if (const auto slash = name.find('/'); slash != std::string_view::npos) {
+        const NodePtr outer = find(name.substr(0, slash));
+        return outer ? outer->find(name.substr(slash + 1)) : nullptr;
+    }
     std::vector<const Node*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const NodePtr& child : queue[next]->children_) {
@@ -180,7 +184,8 @@ void Node::visit(Renderer& renderer, const DrawState& above)
 {
     if (!look_.visible || look_.color.a == 0)
         return;
-    const DrawState state{above.transform * transform_to_parent(), above.color * look_.color};
+    DrawState state{above.transform * transform_to_parent(), above.color * look_.color};
+    restyle(state);
     if (look_.clips)
         renderer.push_clip(state.transform.bounds_of(Rect::of(size())));
     if (!renderer.visible_box().empty()) {

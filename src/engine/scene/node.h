@@ -61,7 +61,7 @@ public:
     // Whether it is part of the running scene. Only then do its actions advance.
     bool running() const { return running_; }
 
-    // The nearest descendant of that name, or null.
+    // The nearest descendant of that name, or null. "panel/title" looks for "title" within "panel".
     NodePtr find(std::string_view name) const;
     NodePtr child_by_tag(int tag) const;
 
@@ -148,6 +148,8 @@ protected:
 
     // A kind that can be cloned gives a copy of itself alone.
     virtual NodePtr copy() const;
+    // May change how the node and its descendants are drawn, without changing where they are.
+    virtual void restyle(DrawState&) const {}
     virtual void draw(Renderer&, const DrawState&) {}
     virtual void on_resize() {}
 

@@ -21,13 +21,18 @@ void Sprite::set_picture(Picture picture)
 
 void Sprite::draw(Renderer& renderer, const DrawState& state)
 {
+    draw_like_own(picture_, Rect::of(size()), renderer, state);
+}
+
+void Sprite::draw_like_own(const Picture& picture, const Rect& target, Renderer& renderer, const DrawState& state) const
+{
     DrawState own = state;
     if (flipped_x_)
         own.transform = state.transform * Affine::placing({size().width, 0}, {-1, 1});
-    if (insets_)
-        picture_.draw_sliced(renderer, Rect::of(size()), *insets_, own);
+    if (insets_ && *insets_ != Insets{})
+        picture.draw_sliced(renderer, target, *insets_, own);
     else
-        picture_.draw(renderer, Rect::of(size()), own, blend_);
+        picture.draw(renderer, target, own, blend_);
 }
 
 Action act::animate(std::vector<Picture> frames, double seconds_per_frame)

@@ -30,6 +30,9 @@ public:
 protected:
     NodePtr copy() const override { return std::make_shared<Sprite>(*this); }
     void draw(Renderer& renderer, const DrawState& state) override;
+    // Draws any picture the way the sprite draws its own: sliced, mirrored and blended.
+    void draw_like_own(const Picture& picture, const Rect& target, Renderer& renderer, const DrawState& state) const;
+    const std::optional<Insets>& insets() const { return insets_; }
 
 private:
     Picture picture_;

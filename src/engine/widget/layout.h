@@ -1,9 +1,11 @@
 // The root of a widget tree read from a layout file, with the file's named animations. See docs/layouts.md.
 #pragma once
 
+#include "engine/widget/layout_animation.h"
 #include "engine/widget/widget.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -20,17 +22,13 @@ public:
     void stop(const std::string& animation);
     void stop_animations();
 
-    struct Animation {
-        Action action;
-        std::function<void()> rest;
-        bool automatic = false;
-    };
-
 private:
     void on_enter() override;
     int tag_of(const std::string& animation) const;
 
-    std::map<std::string, Animation> animations_;
+    std::map<std::string, LayoutAnimation> animations_;
+    // Those that may have left a widget away from its rest.
+    std::set<std::string> played_;
 };
 
 using LayoutPtr = std::shared_ptr<Layout>;

@@ -3,8 +3,6 @@
 
 #include "engine/widget/widget.h"
 
-#include <optional>
-
 namespace engine {
 
 class ScrollView : public Widget {

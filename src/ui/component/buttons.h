@@ -49,6 +49,8 @@ protected:
     void place_badge() const;
 
 private:
+    void respond(TouchPhase phase);
+    void replay(const OptionalAction& animation) const;
     virtual void on_press() {}
     virtual void on_cancel() {}
 

@@ -40,10 +40,11 @@ protected:
     FlyDispManager& Action;
 
 private:
-    void fade_dimmer(double seconds, int opacity);
+    void set_closing(bool closing);
+    void fade_dimmer(const engine::Action& fade);
     void finish_close();
 
-    SlideOptions options_;
+    bool takes_back_key_;
     NodePtr dimmer_;
     bool closing_ = false;
     timer close_timer_;
