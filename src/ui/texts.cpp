@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* texts_path = "data/texts.json";
 
-using Languages = std::map<int, LanguageTable>;
+using Languages = std::map<Language, LanguageTable>;
 
 LanguageEntry read_entry(const engine::Json& entry)
 {
@@ -23,15 +23,16 @@ LanguageEntry read_entry(const engine::Json& entry)
 
 Languages read_languages(const std::string& content)
 {
-    Languages read{{SimplifiedChinese, {SimplifiedChinese}}, {English, {English}}};
+    LanguageTable SimplifiedChinese{Language::chinese};
+    LanguageTable English{Language::english};
     for (const auto& [key, row] : engine::Json::parse(content).members()) {
         int id = 0;
         if (std::from_chars(key.data(), key.data() + key.size(), id).ec != std::errc{})
             row.fail("a text id is a number");
-        read[SimplifiedChinese].data[id] = read_entry(row["zh"]);
-        read[English].data[id] = read_entry(row["en"]);
+        SimplifiedChinese.data[id] = read_entry(row["zh"]);
+        English.data[id] = read_entry(row["en"]);
     }
-    return read;
+    return {{SimplifiedChinese.id, SimplifiedChinese}, {English.id, English}};
 }
 
 struct State {
@@ -65,28 +66,28 @@ void LanguageEntry::show_on(engine::Label& label) const
     label.set_text(string);
 }
 
-const std::map<int, LanguageTable>& languages()
+const std::map<Language, LanguageTable>& languages()
 {
     return engine::run_state<State>().languages;
 }
 
 void language(LanguageTable table)
 {
-    const int id = table.id;
+    const Language id = table.id;
     engine::run_state<State>().languages[id] = std::move(table);
 }
 
-int current_language()
+Language current_language()
 {
-    return static_cast<int>(UtilData::get_language()) == SimplifiedChinese ? SimplifiedChinese : English;
+    return UtilData::get_language();
 }
 
-LanguageEntry text_row(int text_id, int language_id)
+LanguageEntry text_row(int text_id, Language language_id)
 {
     const auto table = languages().find(language_id);
     if (table != languages().end() && table->second.data.contains(text_id))
         return table->second.data.at(text_id);
-    engine::report_problem(texts_path, fmt::format("no text {} in language {}", text_id, language_id));
+    engine::report_problem(texts_path, fmt::format("no text {} in language {}", text_id, static_cast<int>(language_id)));
     return {};
 }
 

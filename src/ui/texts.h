@@ -1,6 +1,8 @@
 // The text tables: for each text id and language, the wording with its font and scale.
 #pragma once
 
+#include "player/language.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -12,10 +14,6 @@ class Label;
 }
 
 namespace bw {
-
-// The ids that the stored "language" holds.
-inline constexpr int SimplifiedChinese = 1;
-inline constexpr int English = 2;
 
 // The name of language n stands at n - 1.
 inline constexpr std::array<std::string_view, 2> languageConfigString{"简体中文", "English"};
@@ -34,19 +32,19 @@ struct LanguageEntry {
 };
 
 struct LanguageTable {
-    int id = 0;
+    Language id = Language::english;
     std::map<int, LanguageEntry> data;
 };
 
 // The registry, read from data/texts.json when it is first wanted.
-const std::map<int, LanguageTable>& languages();
+const std::map<Language, LanguageTable>& languages();
 // Registers a table in place of the one with its id.
 void language(LanguageTable table);
 
-// The stored language; English when that is neither of the two.
-int current_language();
+// The stored one, read anew at every call.
+Language current_language();
 
 // A missing row is reported and gives an empty text.
-LanguageEntry text_row(int text_id, int language_id = current_language());
+LanguageEntry text_row(int text_id, Language language_id = current_language());
 
 } // namespace bw

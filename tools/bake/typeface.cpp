@@ -1,5 +1,7 @@
 #include "bake/typeface.h"
 
+#include "bake/job.h"
+
 #include <cairo-ft.h>
 #include <fmt/format.h>
 
@@ -7,16 +9,23 @@ namespace bw::bake {
 
 namespace {
 
-cairo_scaled_font_t* open_font(const std::string& name, double size)
+using FontSet = Owned<FcFontSet, FcFontSetDestroy>;
+
+FontSet find_installed(const std::string& name)
 {
     using Pattern = Owned<FcPattern, FcPatternDestroy>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     // Listing, unlike matching, never offers a stand-in.
     const Owned<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
+    FontSet found(FcFontList(nullptr, wanted.get(), properties.get()));
     if (!found || found->nfont == 0)
         throw std::runtime_error(fmt::format("the typeface \"{}\" is not installed", name));
+    return found;
+}
 
+cairo_scaled_font_t* open_font(const std::string& name, double size)
+{
+    const FontSet found = find_installed(name);
     const Owned<cairo_font_face_t, cairo_font_face_destroy> face(
         cairo_ft_font_face_create_for_pattern(found->fonts[0]));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
@@ -30,6 +39,17 @@ cairo_scaled_font_t* open_font(const std::string& name, double size)
 }
 
 } // namespace
+
+void copy_typeface(Job& job)
+{
+    const std::string source = job.read(job.source());
+    const FontSet found = find_installed(source.substr(0, source.find('\n')));
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch)
+        throw std::runtime_error("the typeface has no file");
+    std::filesystem::copy_file(reinterpret_cast<const char*>(file), job.output(job.stem() + ".ttf"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
 
 Typeface::Typeface(const std::string& pattern, double size) : font_(open_font(pattern, size)) {}
 

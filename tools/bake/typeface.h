@@ -8,6 +8,11 @@
 
 namespace bw::bake {
 
+class Job;
+
+// Copies the installed typeface that the source names, for the game to set text in while it runs.
+void copy_typeface(Job& job);
+
 class Typeface {
 public:
     /// `pattern` is a Fontconfig name, as "Dosis:style=ExtraBold". Throws if no such typeface is installed.

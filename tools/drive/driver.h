@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bw {
 
@@ -35,6 +36,14 @@ struct DriveOptions {
     engine::LogSink log = engine::write_to_stderr;
 };
 
+struct ShownWidget {
+    std::string name;
+    bool touchable = false;
+    // On the screen.
+    engine::Rect box;
+    std::string text;
+};
+
 class Driver {
 public:
     explicit Driver(const DriveOptions& options = {});
@@ -45,6 +54,9 @@ public:
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     // A touch that begins and ends at one point.
     void tap(engine::Vec2 point);
+    // At the centre of the window's first visible widget of that name, or at a path such as "row_2/buy". Whatever
+    // covers the widget there gets the tap.
+    void tap(const std::string& window, const std::string& widget);
     void key(engine::Key key);
 
     // The player record. Nothing for a key that was never written.
@@ -57,6 +69,13 @@ public:
     void level(BattleConfig record);
     // Answers the oldest waiting payment and gives its pay code.
     std::string pay(std::string_view result);
+    // The keys of the windows on screen, sorted.
+    std::vector<std::string> windows() const;
+    // The visible widgets of a window on screen, each before its children.
+    std::vector<ShownWidget> tree(const std::string& window) const;
+    // Found as for a tap.
+    ShownWidget widget(const std::string& window, const std::string& name) const;
+    void show(const std::string& window, std::optional<int> data = {});
 
     void set_clock(const std::string& local_time);
     void screenshot(const std::string& file);

@@ -39,6 +39,7 @@ Action tint_to(double seconds, Color tint);
 Action blink(double seconds, int times);
 
 Action delay(double seconds);
+// An empty callback does nothing.
 Action call(std::function<void()> callback);
 // A delay and then a call.
 Action after(double seconds, std::function<void()> callback);

@@ -193,7 +193,8 @@ Action delay(double seconds)
 
 Action call(std::function<void()> callback)
 {
-    require(callback != nullptr, "a call needs a callback");
+    if (!callback)
+        return delay(0);
     return instant([callback](Node&) { guarded(callback); }, [callback] { return call(callback); });
 }
 

@@ -1,7 +1,7 @@
 #include "ui/component/buttons.h"
 
-#include "player/game_manager.h"
 #include "shell/audio_manager.h"
+#include "shell/game_manager.h"
 #include "shell/log.h"
 
 #include <algorithm>
@@ -216,7 +216,7 @@ void Scale9GUIbutton::resetlanguage()
 void Scale9GUIbutton::onEnter()
 {
     ButtonWrapper::onEnter();
-    if (const int stored = current_language(); languageID != stored) {
+    if (const Language stored = current_language(); languageID != stored) {
         languageID = stored;
         resetlanguage();
     }

@@ -106,7 +106,7 @@ public:
     // As laid out.
     const Size ContentSize;
     std::optional<Size> ButtonSize;
-    int languageID = current_language();
+    Language languageID = current_language();
     int titileID = 0;
 
 private:

@@ -13,7 +13,7 @@ void TranslatedLabel::show_text(int text_id, const std::vector<int>& numbers)
 
 void TranslatedLabel::onEnter()
 {
-    if (const int stored = current_language(); languageID != stored) {
+    if (const Language stored = current_language(); languageID != stored) {
         languageID = stored;
         resetlanguage();
     }

@@ -20,7 +20,7 @@ public:
     void onExit() {}
 
     int contentID = 0;
-    std::optional<int> languageID;
+    std::optional<Language> languageID;
 
 private:
     virtual void show_row(const LanguageEntry& row) = 0;
