@@ -87,7 +87,8 @@ LanguageEntry text_row(int text_id, Language language_id)
     const auto table = languages().find(language_id);
     if (table != languages().end() && table->second.data.contains(text_id))
         return table->second.data.at(text_id);
-    engine::report_problem(texts_path, fmt::format("no text {} in language {}", text_id, static_cast<int>(language_id)));
+    engine::report_problem(texts_path,
+                           fmt::format("no text {} in language {}", text_id, static_cast<int>(language_id)));
     return {};
 }
 

@@ -12,8 +12,11 @@ TEST(Texts, FieldsAreFilledInTurnWhateverTheCounts)
         const char* text;
         std::vector<int> numbers;
         const char* filled;
-    } cases[] = {{"%d of %d", {3, -12}, "3 of -12"}, {"金币%d", {5, 6}, "金币5"}, {"%d, %d", {1}, "1, %d"},
-                 {"%d%% %s%n %", {9}, "9% %s%n %"},  {"%%d", {1}, "%d"}};
+    } cases[] = {{"%d of %d", {3, -12}, "3 of -12"},
+                 {"金币%d", {5, 6}, "金币5"},
+                 {"%d, %d", {1}, "1, %d"},
+                 {"%d%% %s%n %", {9}, "9% %s%n %"},
+                 {"%%d", {1}, "%d"}};
     for (const auto& [text, numbers, filled] : cases)
         EXPECT_EQ(fill_fields(text, numbers), filled);
 }

@@ -12,10 +12,7 @@ namespace bw {
 
 class SampleDialog final : public SlidingDialog {
 public:
-    SampleDialog() : SlidingDialog("sample.json", "panel")
-    {
-        add_close_button("close");
-    }
+    SampleDialog() : SlidingDialog("sample.json", "panel") { add_close_button("close"); }
 
     using Dlgbase::after;
 

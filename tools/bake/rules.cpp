@@ -16,7 +16,7 @@ constexpr Rule rules[] = {
     {"data/texts", bake_texts},          //
     {".font.xml", bake_font},            //
     {".clear.jpg.svg", bake_clear_jpeg}, //
-    {".typeface", copy_typeface}, //
+    {".typeface", copy_typeface},        //
     {".jpg.svg", bake_jpeg},             //
     {".svg", bake_png},                  //
     {".abc", bake_score},                //

@@ -3,8 +3,6 @@
 #include "engine/core/fault.h"
 #include "ui/window/game_ui_manager.h"
 
-
-
 namespace bw {
 namespace {
 

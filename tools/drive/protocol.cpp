@@ -88,6 +88,33 @@ void screenshot(Driver& driver, const json& request, json&)
     driver.screenshot(request.at("path"));
 }
 
+void tap(Driver& driver, const json& request, json&)
+{
+    driver.tap(request.at("window"), request.at("widget"));
+}
+
+void windows(Driver& driver, const json&, json& reply)
+{
+    reply["showing"] = driver.windows();
+}
+
+void tree(Driver& driver, const json& request, json& reply)
+{
+    reply["widgets"] = json::array();
+    for (const auto& [name, touchable, box, text] : driver.tree(request.at("window"))) {
+        json widget{{"name", name}, {"touchable", touchable}, {"box", {box.x, box.y, box.width, box.height}}};
+        if (!text.empty())
+            widget["text"] = text;
+        reply["widgets"].push_back(std::move(widget));
+    }
+}
+
+void show(Driver& driver, const json& request, json&)
+{
+    driver.show(request.at("window"),
+                request.contains("data") ? std::optional(request["data"].get<int>()) : std::nullopt);
+}
+
 using Handler = void (*)(Driver&, const json& request, json& reply);
 
 const std::map<std::string, Handler> handlers{
@@ -98,8 +125,12 @@ const std::map<std::string, Handler> handlers{
     {"pay", pay},               //
     {"screenshot", screenshot}, //
     {"set", set},               //
+    {"show", show},             //
     {"step", step},             //
+    {"tap", tap},               //
     {"touch", touch},           //
+    {"tree", tree},             //
+    {"windows", windows},       //
 };
 
 } // namespace

@@ -4,7 +4,10 @@ namespace bw {
 
 std::span<const DeveloperScene> developer_scenes()
 {
-    static const std::vector<DeveloperScene> scenes{};
+    static const std::vector<DeveloperScene> scenes{
+        {"layout", open_layout},     //
+        {"payments", open_payments}, //
+    };
     return scenes;
 }
 

@@ -18,4 +18,7 @@ struct DeveloperScene {
 
 std::span<const DeveloperScene> developer_scenes();
 
+void open_layout(const SceneArguments& arguments);
+void open_payments(const SceneArguments& arguments);
+
 } // namespace bw

@@ -1,5 +1,6 @@
 #include "app/startup/game_state_manager.h"
 
+#include "app/startup/personality.h"
 #include "app/startup/resource_manager.h"
 #include "engine/core/run_state.h"
 #include "engine/core/runtime.h"
@@ -8,6 +9,7 @@
 #include "player/util_data.h"
 #include "shell/log.h"
 #include "shell/platform.h"
+#include "ui/window/game_ui_manager.h"
 
 #include <algorithm>
 
@@ -37,6 +39,8 @@ void enter_scene()
 {
     UtilData::init_game_data();
     Platform_Id::tag() = Platform_ZRKA::googleplay;
+    if (Personality::options().show_splash && GameUIManager::window_registry().contains("loading"))
+        GameUIManager::show_window("loading");
     LifeManage::start();
 }
 

@@ -4,6 +4,7 @@
 #include "app/console/script.h"
 #include "app/game_world.h"
 #include "app/startup/game_state_manager.h"
+#include "app/window_registry.h"
 #include "engine/core/run_state.h"
 #include "engine/render/texture_cache.h"
 #include "shell/layer_manager.h"
@@ -29,6 +30,7 @@ void ResourceManager::init_game()
     ClientWebSocket::init();
     GameWorld::init();
     LayerManager::init(*GameStateManager::get_game_root());
+    GameUIManager::init(game_windows());
 }
 
 void ResourceManager::set_resource_dirty()

@@ -1,4 +1,5 @@
-// A text in UTF-8. Given a box, it wraps and then shrinks so that it never spills; without one it takes the text's size.
+// A text in UTF-8. Given a box, it wraps and then shrinks so that it never spills; without one it takes the text's
+// size.
 #pragma once
 
 #include "engine/widget/font.h"

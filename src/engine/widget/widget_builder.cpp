@@ -60,7 +60,8 @@ WidgetPtr make_label(const WidgetRecipe& recipe)
     }
     if (const auto align = recipe.find("valign")) {
         using enum VerticalAlign;
-        label->set_vertical_align(choose<VerticalAlign>(*align, {{"top", top}, {"middle", middle}, {"bottom", bottom}}));
+        label->set_vertical_align(
+            choose<VerticalAlign>(*align, {{"top", top}, {"middle", middle}, {"bottom", bottom}}));
     }
     return label;
 }

@@ -12,10 +12,10 @@ constexpr const char* shared_styles_path = "styles.json";
 constexpr int deepest_nesting = 32;
 
 constexpr std::string_view known_keys[] = {
-    "additive", "align",   "anchor",      "animations", "at",        "children", "clip",       "color",   "content_size",
-    "flip",     "font",    "dim_picture", "font_size",  "from",      "gap",      "horizontal", "include", "insets",
-    "kind",     "mark",    "name",        "note",       "opacity",   "percent",  "picture",    "rotation", "scale",
-    "selected", "size",    "style",       "styles",     "tag",       "text",     "text_scale", "tint",    "touch",
+    "additive", "align",   "anchor",      "animations", "at",      "children", "clip",       "color",    "content_size",
+    "flip",     "font",    "dim_picture", "font_size",  "from",    "gap",      "horizontal", "include",  "insets",
+    "kind",     "mark",    "name",        "note",       "opacity", "percent",  "picture",    "rotation", "scale",
+    "selected", "size",    "style",       "styles",     "tag",     "text",     "text_scale", "tint",     "touch",
     "valign",   "visible", "with",        "z",          "zoom",
 };
 
