@@ -69,6 +69,7 @@ public:
     void level(BattleConfig record);
     // Answers the oldest waiting payment and gives its pay code.
     std::string pay(std::string_view result);
+
     // The keys of the windows on screen, sorted.
     std::vector<std::string> windows() const;
     // The visible widgets of a window on screen, each before its children.
