@@ -105,15 +105,15 @@ TEST_F(Widgets, ACheckBoxSwitchesOnTapsAndTellsOnlyOfThose)
 TEST_F(Widgets, ADragFromAButtonScrollsInsteadOfTapping)
 {
     const auto list = make_list();
-    drag({0, 4}, 2, 0);
-    EXPECT_THAT(tapped, ElementsAre(1)) << "a finger may tremble";
+    drag({0, -4}, 2, 0);
+    EXPECT_THAT(tapped, ElementsAre(2)) << "a finger may tremble";
 
     drag({0, 15}, 20, 30);
     wait(1);
     EXPECT_NEAR(list->percent(), 50, 0.1);
     tap(screen_centre + Vec2{0, 10});
     tap(screen_centre + Vec2{0, 250});
-    EXPECT_THAT(tapped, ElementsAre(1, 4)) << "rows outside the view take no taps";
+    EXPECT_THAT(tapped, ElementsAre(2, 4)) << "rows outside the view take no taps";
 }
 
 TEST_F(Widgets, AFlickGlidesOnUntilATouchStopsIt)
