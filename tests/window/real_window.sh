@@ -35,6 +35,15 @@ for signal in INT TERM; do
     ends_cleanly "SIG$signal"
 done
 
+start
+# Without a display, so that it would complain of that if it tried to open its window first.
+if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data" 2>"$work/second"; then
+    fail "a second instance claimed success"
+fi
+grep -q 'already running' "$work/second" || fail "the second instance was not refused"
+kill -TERM "$pid"
+ends_cleanly "SIGTERM after a second instance"
+
 if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data" 2>"$work/log"; then
     fail "the game claimed success without a display"
 fi

@@ -1,6 +1,7 @@
 #include "engine/storage/store_file.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/folders.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,23 @@ std::optional<Store::Values> peek_values(const fs::path& file)
     }
 }
 
+// For a file that cannot be opened for writing. SQLite reads a log only where it may write, so that takes a detour.
+std::optional<Store::Values> read_without_writing(const fs::path& file)
+{
+    if (!has_content(log_of(file)))
+        return peek_values(file);
+    try {
+        const TemporaryDir folder;
+        const fs::path twin = folder.path() / file.filename();
+        fs::copy_file(file, twin);
+        fs::copy_file(log_of(file), log_of(twin));
+        Database database(twin);
+        return read_values(database);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 void write_value(Database& database, const std::string& key, const Store::Value& value)
 {
     const std::string statement = "REPLACE INTO store (key, value, is_bool) VALUES (?, ?, ?)";
@@ -96,6 +114,9 @@ fs::path write_draft(const fs::path& file, const Store::Values& values)
     for (const auto& [key, value] : values)
         write_value(database, key, value);
     database.run("COMMIT");
+    // With a write-ahead log a commit is one append, which survives a kill without waiting for the disk.
+    database.run("PRAGMA synchronous = OFF");
+    database.run("PRAGMA journal_mode = WAL");
     return draft;
 }
 
@@ -129,33 +150,25 @@ std::optional<Store::Values> StoreFile::read()
     } catch (const DatabaseError& error) {
         database_.reset();
         // A sound file in a folder that cannot be written is still good to play from.
-        if (!error.damaged && !has_content(log_of(path_))) {
-            if (auto values = peek_values(path_))
-                return values;
-        }
+        if (auto values = error.damaged ? std::nullopt : read_without_writing(path_))
+            return values;
         log_line("{}: damaged or unreadable: {}", path_.string(), error.what());
         return std::nullopt;
     }
 }
 
-// With a write-ahead log a commit is one append, which survives a kill without waiting for the disk. The exclusive
-// mode spares the log's shared-memory file.
+// The exclusive mode needs no shared-memory file, so the store can be read on a full disk.
 void StoreFile::connect()
 {
     database_.emplace(path_);
     database_->run("PRAGMA locking_mode = EXCLUSIVE");
     database_->run("PRAGMA synchronous = NORMAL");
-    database_->run("PRAGMA journal_mode = WAL");
 }
 
 void StoreFile::save(const Store::Values& values, const Store::Keys& changed)
 {
-    if (!lock_ || !lock_->held()) {
-        if (!lock_.emplace(path_.parent_path()).held())
-            throw std::runtime_error("its folder cannot be opened");
-        // Whatever is in the folder now, this run has not read it.
-        needs_replacing_ = true;
-    }
+    if (!lock_ || !lock_->held())
+        take_folder_late();
     if (needs_replacing_ || (!database_ && !is_there(path_))) {
         replace(values);
         return;
@@ -173,6 +186,15 @@ void StoreFile::save(const Store::Values& values, const Store::Keys& changed)
         needs_replacing_ = error.damaged;
         throw;
     }
+}
+
+// The folder could not be opened at the start, so a store that turns up in it now is one that this run never read.
+void StoreFile::take_folder_late()
+{
+    if (is_there(path_))
+        throw std::runtime_error("it was out of reach at the start, and is left as it is");
+    if (!lock_.emplace(path_.parent_path()).held())
+        throw std::runtime_error("its folder cannot be opened");
 }
 
 void StoreFile::replace(const Store::Values& values)

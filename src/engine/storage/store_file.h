@@ -25,6 +25,7 @@ public:
 private:
     std::optional<Store::Values> read();
     void connect();
+    void take_folder_late();
     void replace(const Store::Values& values);
     void keep_copy(const Store::Values& values) const;
     Store::Values read_copy() const;
