@@ -20,5 +20,6 @@ std::span<const DeveloperScene> developer_scenes();
 
 void open_layout(const SceneArguments& arguments);
 void open_payments(const SceneArguments& arguments);
+void open_update(const SceneArguments& arguments);
 
 } // namespace bw

@@ -3,10 +3,6 @@
 #include "app/console/app_messages.h"
 #include "app/console/client_web_socket.h"
 #include "app/console/lua_table.h"
-#include "app/game_world.h"
-
-// A static function under its own name.
-#define NAMED(Type, name) #name, &Type::name
 
 namespace bw {
 namespace {
@@ -46,23 +42,18 @@ void bind_log(lua_State* lua)
 void bind_host_hooks(lua_State* lua)
 {
     lua::Table(lua)
-        .function(NAMED(AppMessages, OnQuit))
-        .function(NAMED(AppMessages, OnUpdateBegin))
-        .function(NAMED(AppMessages, OnUpdateProgress))
-        .function(NAMED(AppMessages, OnUpdateEnd))
-        .function(NAMED(AppMessages, OnEnterBackground))
-        .function(NAMED(AppMessages, OnEnterForeground))
-        .function(NAMED(AppMessages, OnRemoteDebugger))
-        .function(NAMED(AppMessages, before_require))
-        .function(NAMED(AppMessages, after_require))
-        .function(NAMED(AppMessages, reload_module))
-        .function(NAMED(AppMessages, close_connect_message))
+        .function(LUA_NAMED(AppMessages, OnQuit))
+        .function(LUA_NAMED(AppMessages, OnUpdateBegin))
+        .function(LUA_NAMED(AppMessages, OnUpdateProgress))
+        .function(LUA_NAMED(AppMessages, OnUpdateEnd))
+        .function(LUA_NAMED(AppMessages, OnEnterBackground))
+        .function(LUA_NAMED(AppMessages, OnEnterForeground))
+        .function(LUA_NAMED(AppMessages, OnRemoteDebugger))
+        .function(LUA_NAMED(AppMessages, before_require))
+        .function(LUA_NAMED(AppMessages, after_require))
+        .function(LUA_NAMED(AppMessages, reload_module))
+        .function(LUA_NAMED(AppMessages, close_connect_message))
         .make_global("AppMessages");
-}
-
-void bind_world(lua_State* lua)
-{
-    lua::Table(lua).function(NAMED(GameWorld, game_time)).make_global("GameWorld");
 }
 
 } // namespace
@@ -71,6 +62,8 @@ void bind_game(lua_State* lua)
 {
     bind_log(lua);
     bind_host_hooks(lua);
+    bind_player_record(lua);
+    bind_windows(lua);
     bind_world(lua);
 }
 

@@ -6,9 +6,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+// The arguments that bind a static member under its own name.
+#define LUA_NAMED(Type, member) #member, &Type::member
 
 namespace bw::lua {
 
@@ -77,23 +80,39 @@ struct Convert<std::optional<Value>> {
     }
 };
 
+template <class Value>
+struct Convert<std::vector<Value>> {
+    static void push(lua_State* lua, const std::vector<Value>& values)
+    {
+        lua_newtable(lua);
+        for (lua_Integer index = 0; const Value& value : values) {
+            Convert<Value>::push(lua, value);
+            lua_rawseti(lua, -2, ++index);
+        }
+    }
+};
+
 // Takes its arguments from the stack and gives the number of its results.
 using Native = std::function<int(lua_State*)>;
 
 // What it throws becomes a Lua error.
 void push_function(lua_State* lua, Native function);
 
+template <class Result, class... Args, std::size_t... index>
+Result call([[maybe_unused]] lua_State* lua, const std::function<Result(Args...)>& function,
+            std::index_sequence<index...>)
+{
+    return function(Convert<std::decay_t<Args>>::get(lua, index + 1)...);
+}
+
 template <class Result, class... Args>
 Native native(std::function<Result(Args...)> function)
 {
     return [function = std::move(function)](lua_State* lua) {
-        [[maybe_unused]] int index = 0;
-        // The braces make the arguments be read in order.
-        std::tuple<std::decay_t<Args>...> arguments{Convert<std::decay_t<Args>>::get(lua, ++index)...};
         if constexpr (std::is_void_v<Result>)
-            std::apply(function, arguments);
+            call(lua, function, std::index_sequence_for<Args...>());
         else
-            push(lua, std::apply(function, arguments));
+            push(lua, call(lua, function, std::index_sequence_for<Args...>()));
         return std::is_void_v<Result> ? 0 : 1;
     };
 }

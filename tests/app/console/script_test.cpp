@@ -2,7 +2,9 @@
 #include "app/console/script.h"
 #include "app/startup/game_state_manager.h"
 #include "engine/core/fault.h"
+#include "player/util_data.h"
 #include "support/game_test.h"
+#include "ui/window/game_ui_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +17,11 @@ using testing::HasSubstr;
 
 class Lua : public GameTest {
 protected:
-    Lua() { start(); }
+    Lua()
+    {
+        options.start.show_splash = false;
+        start();
+    }
 
     // What Lua prints for the expressions.
     std::string value_of(const std::string& expressions)
@@ -68,6 +74,33 @@ TEST_F(Lua, AModuleThatIsMissingOrBrokenIsAnError)
     download("broken.lua", "return return");
     EXPECT_THAT(error_of("require 'broken'"), HasSubstr("broken.lua:1:"));
     EXPECT_THAT(error_of("require 'absent.tool'"), HasSubstr("no asset 'absent/tool.lua'"));
+}
+
+TEST_F(Lua, ReadsAndWritesThePlayerRecord)
+{
+    Script::run("UtilData:set_gold(40) UtilData.add_gold(2) UtilData:set_tool_nums(5, 3) UtilData:set_bgSong(false)");
+    EXPECT_EQ(UtilData::get_gold(), 42);
+    EXPECT_EQ(UtilData::get_tool_nums(BallType::iron), 3);
+    EXPECT_EQ(value_of("UtilData:get_gold(), GameWorld.game_manager:getBgSongState()"), "42\tfalse");
+
+    EXPECT_THAT(error_of("UtilData:set_gold('lots')"), HasSubstr("number expected"));
+    EXPECT_THAT(error_of("UtilData:set_gold(1 << 40)"), HasSubstr("out of range"));
+    EXPECT_EQ(UtilData::get_gold(), 42);
+}
+
+TEST_F(Lua, ShowsAndHidesWindows)
+{
+    GameUIManager::window_registry()["note"] = [] {
+        return std::make_unique<Dlgbase>("CUI/UpdateUIbg/UpdateUIbg.json");
+    };
+    GameUIManager::window_registry()["broken"] = []() -> std::unique_ptr<Dlgbase> { throw engine::Fault("no luck"); };
+
+    Script::run("GameUIManager:setshow_window('note', 7)");
+    EXPECT_EQ(GameUIManager::find_window("note")->data, 7);
+    EXPECT_EQ(value_of("table.unpack(GameUIManager:showing_windows())"), "note");
+    Script::run("GameUIManager:hide_window('note')");
+    EXPECT_FALSE(GameUIManager::is_showing("note"));
+    EXPECT_THAT(error_of("GameUIManager:show_window('broken')"), HasSubstr("no luck"));
 }
 
 } // namespace
