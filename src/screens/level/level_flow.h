@@ -1,0 +1,37 @@
+// What the dialogs around a level share: playing it again, ending it, and the way back to the map.
+#pragma once
+
+#include "ui/window/dlgbase.h"
+
+namespace bw {
+
+namespace level_text {
+inline constexpr int stage = 12;
+inline constexpr int start = 14;
+inline constexpr int share = 30;
+inline constexpr int share_hint = 38;
+inline constexpr int reward = 56;
+inline constexpr int retry = 161;
+inline constexpr int map = 162;
+inline constexpr int endless_mode = 226;
+} // namespace level_text
+
+// One gold for every so many points of an endless run.
+inline constexpr int exchangeGold = 10000;
+
+constexpr int endless_gold(int score)
+{
+    return score / exchangeGold;
+}
+
+// For a life, the dialog closes and the level starts afresh.
+void retry_level(Dlgbase& dialog);
+// Does nothing when no level runs.
+void end_level();
+
+// Opens the map at the chapter of the level that follows, or at the shut gate before that.
+void chapter_after_level(int level);
+// Ends the level and closes the dialog and the curtain, behind which `open_map` is given the level's number.
+void leave_for_map(Dlgbase& dialog, void (*open_map)(int level) = chapter_after_level);
+
+} // namespace bw

@@ -1,0 +1,65 @@
+#include "screens/map/home_controls.h"
+
+#include "payment/android_helper.h"
+#include "screens/map/chapters.h"
+#include "shell/audio_manager.h"
+#include "shell/settings.h"
+#include "ui/window/game_ui_manager.h"
+
+#include <fmt/format.h>
+
+namespace bw {
+namespace {
+
+constexpr double map_music_volume = 0.3;
+constexpr int first_visit_gold = 200;
+
+ButtonPtr chapter_button(const Node& home, int chapter)
+{
+    return home.get<Button>(fmt::format("level_{}_Item", chapter));
+}
+
+} // namespace
+
+void wire_chapter_buttons(const Node& home, const std::function<void(int chapter)>& on_tap)
+{
+    for (int chapter = 1; chapter <= chapter_count; ++chapter)
+        ComponentUtil::createGUIbutton(chapter_button(home, chapter), [on_tap, chapter] { on_tap(chapter); });
+}
+
+void enable_open_chapters(const Node& home)
+{
+    const int last_open = last_open_chapter();
+    for (int chapter = 1; chapter <= chapter_count; ++chapter) {
+        const ButtonPtr button = chapter_button(home, chapter);
+        button->set_touch_enabled(chapter <= last_open);
+        button->set_bright(chapter <= last_open);
+    }
+}
+
+void play_map_music()
+{
+    // Volume 0 also stops the music and keeps it from starting.
+    AudioManager::setBackgroundMusicVolume(UtilData::get_bgSong() ? map_music_volume : 0);
+    AudioManager::playBackgroundMusic("sounds/game_music.mp3", true);
+}
+
+void offer_daily_award()
+{
+    if (!UtilData::get_awardDaily__of_date())
+        GameUIManager::show_window("award");
+}
+
+void open_social_page()
+{
+    AndroidHelper* bridge = AndroidHelper::installed();
+    if (!bridge)
+        return;
+    bridge->OpenWebURL(settings().social_page);
+    if (!UtilData::get_is_firsrtopen_facebook()) {
+        UtilData::add_gold(first_visit_gold);
+        UtilData::set_is_firsrtopen_facebook(true);
+    }
+}
+
+} // namespace bw

@@ -1,0 +1,22 @@
+#include "screens/map/home_screen.h"
+
+#include "engine/core/fault.h"
+#include "ui/window/game_ui_manager.h"
+
+namespace bw {
+
+HomeScreen& HomeScreen::open()
+{
+    GameUIManager::show_window("home");
+    auto* home = GameUIManager::find_window<HomeScreen>("home");
+    engine::require(home != nullptr, "no map is registered as \"home\"");
+    return *home;
+}
+
+void HomeScreen::return_back_key()
+{
+    if (GameUIManager::is_showing("home"))
+        GameUIManager::show_window("home");
+}
+
+} // namespace bw

@@ -1,0 +1,49 @@
+#include "screens/map/level_marker.h"
+
+#include "screens/numbered_widgets.h"
+#include "ui/component/component_util.h"
+
+#include <fmt/format.h>
+
+namespace bw {
+namespace {
+
+constexpr std::string_view lock_button = "lock_Item";
+constexpr std::string_view buttons[] = {"limit_Item", "time_Item", "standard_Item", "no_Item", lock_button};
+
+std::string_view button_of(MarkerKind kind)
+{
+    return kind == MarkerKind::gate ? lock_button : buttons[static_cast<int>(kind) - 1];
+}
+
+} // namespace
+
+yq_Home_Item yq_Home_Item::create(const Node& model, MarkerKind kind, const Callback& on_tap, int stars, int level)
+{
+    yq_Home_Item marker{.view = model.clone()};
+    marker.view->set_name(fmt::format("marker_{}", level));
+
+    const LabelPtr number = marker.view->get<Label>("lable_level");
+    number->set_number(level);
+    number->set_visible(button_of(kind) != lock_button);
+
+    for (const std::string_view name : buttons) {
+        const auto wrapper = ComponentUtil::createGUIbutton(marker.view->get<Button>(name), on_tap);
+        wrapper->button->set_enabled(name == button_of(kind));
+        if (name == lock_button)
+            marker.lock_Item = wrapper;
+    }
+
+    const NodePtr star_panel = marker.view->get("Panel_star");
+    star_panel->set_visible(stars > 0);
+    show_stars(*star_panel, stars);
+    return marker;
+}
+
+void yq_Home_Item::show_toll(int stars, int needed) const
+{
+    view->get("toll")->set_visible(true);
+    view->get<Label>("toll_label")->set_text(fmt::format("{}/{}", stars, needed));
+}
+
+} // namespace bw

@@ -1,0 +1,18 @@
+// The quit confirmation, over the title screen.
+#pragma once
+
+#include "ui/window/sliding_dialog.h"
+
+namespace bw {
+
+class DlgIsExit final : public SlidingDialog {
+public:
+    DlgIsExit();
+
+private:
+    void okFun();
+    void closeFun() { close(); }
+    void on_closed() override;
+};
+
+} // namespace bw

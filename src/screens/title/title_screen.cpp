@@ -1,0 +1,78 @@
+#include "screens/title/title_screen.h"
+
+#include "engine/animation/skeleton.h"
+#include "payment/pay_code.h"
+#include "payment/sdk_mgr.h"
+#include "player/exdata.h"
+#include "player/util_data.h"
+#include "screens/map/home_screen.h"
+#include "shell/log.h"
+#include "ui/transition/curtain.h"
+#include "ui/window/game_ui_manager.h"
+
+namespace bw {
+namespace {
+
+constexpr int start_text = 1;
+constexpr Vec2 logo_place{screen_centre.x, screen_size.height - 200};
+constexpr int logo_z_order = 2;
+
+void ask_to_quit()
+{
+    GameUIManager::show_window("exit");
+}
+
+} // namespace
+
+yq_Loading::yq_Loading() : Dlgbase("CUI/yq_Loading.json"), logo1(add_logo("/logo.png")), logo2(add_logo("/login2.png"))
+{
+    add_label("start_label", start_text);
+    add_button("getItem", [this] { getFunc(); });
+    get("heroine")->add<engine::Skeleton>("models/character2.json")->play("wave");
+}
+
+SpritePtr yq_Loading::add_logo(std::string_view file)
+{
+    auto logo = std::make_shared<Sprite>(fmt::format("CUI/yq_resouces/loading{}", file));
+    logo->set_position(logo_place);
+    view->add_child(logo, logo_z_order);
+    return logo;
+}
+
+void yq_Loading::show()
+{
+    print(Exdata::getID(), Exdata::getData().mtype);
+    Dlgbase::show();
+    view->set_touch_locked(false);
+    logo1->set_visible(false);
+    logo2->set_visible(true);
+    Curtain::hide();
+    reset();
+}
+
+void yq_Loading::reset()
+{
+    attach_back_key(visit_.guard([this] { exitFunc(); }));
+}
+
+void yq_Loading::getFunc()
+{
+    view->set_touch_locked(true);
+    visit_.renew();
+    Curtain::show([this] {
+        close();
+        HomeScreen::open().level_func(UtilData::get_max_level());
+    });
+}
+
+void yq_Loading::exitFunc()
+{
+    const auto on_answer = [](const std::string& result, const std::string&) {
+        if (result == pay_result::confirm_exit)
+            ask_to_quit();
+    };
+    if (!SdkMgr::pay(pay_code::exit, visit_.guard(on_answer)))
+        ask_to_quit();
+}
+
+} // namespace bw
