@@ -39,7 +39,7 @@ void enter_scene()
 {
     UtilData::init_game_data();
     Platform_Id::tag() = Platform_ZRKA::googleplay;
-    if (Personality::options().show_splash && GameUIManager::window_registry().contains("loading"))
+    if (Personality::options().show_splash)
         GameUIManager::show_window("loading");
     LifeManage::start();
 }

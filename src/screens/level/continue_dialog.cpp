@@ -40,7 +40,8 @@ yq_Leave::yq_Leave() : SlidingDialog("CUI/yq_Leave.json", "Panel_9539", {.back_k
     add_label("tool_label", booster_text);
     add_button("get_Item", [this] { getFunc(); });
     add_label("get_Item/goldLabel", play_on_text);
-    add_titled_button("leav_Item", give_up_text, [this] { leaveFunc(); }, give_up_size);
+    add_titled_button(
+        "leav_Item", give_up_text, [this] { leaveFunc(); }, give_up_size);
     add_button("gold_Item", addGoldFunc);
     get("light_bg")->run(act::forever(act::rotate_by(light_turn_seconds, light_turn_degrees)));
 }

@@ -25,8 +25,10 @@ yq_NewTitle::yq_NewTitle()
     add_label("npcLable", congratulation_text);
     add_label("awrdLable", prize_text);
     add_label("shardLable", level_text::share_hint);
-    add_titled_button("getItem", claim_text, [this] { getFunc(); }, get("getItem")->size());
-    add_titled_button("shaderItem", level_text::share, [this] { shardeFunc(); }, get("shaderItem")->size());
+    add_titled_button(
+        "getItem", claim_text, [this] { getFunc(); }, get("getItem")->size());
+    add_titled_button(
+        "shaderItem", level_text::share, [this] { shardeFunc(); }, get("shaderItem")->size());
 }
 
 void yq_NewTitle::show()

@@ -25,7 +25,8 @@ yq_Start::yq_Start()
       npcLabel1(add_label("npcLabel1", shots_goal_text))
 {
     add_text("info_lable", level_text::stage);
-    add_titled_button("contineItem", level_text::start, [this] { contineFunc(); }, start_button_size);
+    add_titled_button(
+        "contineItem", level_text::start, [this] { contineFunc(); }, start_button_size);
     add_close_button("closeItem");
 }
 

@@ -1,5 +1,6 @@
 #include "screens/title/title_screen.h"
 
+#include "battle/field_assets.h"
 #include "engine/animation/skeleton.h"
 #include "payment/pay_code.h"
 #include "payment/sdk_mgr.h"
@@ -28,7 +29,7 @@ yq_Loading::yq_Loading() : Dlgbase("CUI/yq_Loading.json"), logo1(add_logo("/logo
 {
     add_label("start_label", start_text);
     add_button("getItem", [this] { getFunc(); });
-    get("heroine")->add<engine::Skeleton>("models/character2.json")->play("wave");
+    get("heroine")->add<engine::Skeleton>(field_asset::heroine)->play("wave");
 }
 
 SpritePtr yq_Loading::add_logo(std::string_view file)
