@@ -16,10 +16,12 @@ public:
     static constexpr std::string_view EXPOUTL = "expOutL";
     static constexpr std::string_view EXPOUTR = "expOutR";
     static constexpr std::string_view POP = "pop";
+    // It takes arguments, so the function of that name builds it.
+    static constexpr std::string_view SCALE_ONE_TO_ONE = "Scale1to1";
 
     static std::optional<engine::Action> get_acction(std::string_view name);
 
-    // The one animation that takes arguments. It gives the node the first scale at once; the caller runs the result.
+    // Gives the node the first scale at once; the caller runs the result.
     static engine::Action Scale1to1(Node& node, float from, float to, double seconds, Callback done = {});
 };
 
