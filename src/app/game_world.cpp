@@ -13,6 +13,7 @@ void GameWorld::init()
     game_manager::init();
     game_KeypadMainLayer::init();
     load_catalogue();
+    battle_manager::init();
     Exdata::init();
     life_manager::init();
 }

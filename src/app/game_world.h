@@ -1,6 +1,7 @@
 // The world facade: the long-lived managers under one name, and factories for what lives in the world.
 #pragma once
 
+#include "battle/battle_manager.h"
 #include "player/life_manage.h"
 #include "shell/effect.h"
 #include "shell/game_listener.h"
@@ -14,6 +15,7 @@ namespace bw {
 
 class GameWorld {
 public:
+    using battle_manager = BattleManager;
     using game_listener = GameListener;
     using game_manager = GameManager;
     using game_KeypadMainLayer = KeypadMainLayer;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/startup/personality.h"
+#include "drive/battle_state.h"
 #include "engine/scene/touch.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/store.h"
@@ -67,6 +68,12 @@ public:
 
     // Registers a story level in place of any with its id.
     void level(BattleConfig record);
+    // These end a running battle, hide the windows and enter the new one. They cost no life.
+    void enter(int level);
+    void enter_endless();
+    // Nothing while none runs.
+    std::optional<BattleState> battle() const;
+
     // Answers the oldest waiting payment and gives its pay code.
     std::string pay(std::string_view result);
 

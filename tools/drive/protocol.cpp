@@ -115,10 +115,36 @@ void show(Driver& driver, const json& request, json&)
                 request.contains("data") ? std::optional(request["data"].get<int>()) : std::nullopt);
 }
 
+void enter(Driver& driver, const json& request, json&)
+{
+    const json& level = request.at("level");
+    if (level == "endless")
+        driver.enter_endless();
+    else
+        driver.enter(level);
+}
+
+void battle(Driver& driver, const json&, json& reply)
+{
+    json& shown = reply["battle"];
+    const auto state = driver.battle();
+    if (!state)
+        return;
+    shown = {{"battleId", state->battleId},   {"score", state->score},         {"isWin", state->isWin},
+             {"hitKeyNum", state->hitKeyNum}, {"shootnum", state->shootnum},   {"beginTime", state->beginTime},
+             {"combo", state->combo},         {"current_y", state->current_y}, {"canshoot", state->canshoot},
+             {"ready", state->ready},         {"current", state->current},     {"next", state->next},
+             {"bubbles", json::array()}};
+    for (const auto& [centre, face] : state->bubbles)
+        shown["bubbles"].push_back({{"x", centre.x}, {"y", centre.y}, {"face", face}});
+}
+
 using Handler = void (*)(Driver&, const json& request, json& reply);
 
 const std::map<std::string, Handler> handlers{
+    {"battle", battle},         //
     {"clock", clock},           //
+    {"enter", enter},           //
     {"get", get},               //
     {"key", key},               //
     {"level", level},           //

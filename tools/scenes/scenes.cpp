@@ -5,7 +5,9 @@ namespace bw {
 std::span<const DeveloperScene> developer_scenes()
 {
     static const std::vector<DeveloperScene> scenes{
+        {"endless", open_endless},   //
         {"layout", open_layout},     //
+        {"level", open_level},       //
         {"payments", open_payments}, //
         {"update", open_update},     //
     };

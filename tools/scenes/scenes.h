@@ -18,7 +18,9 @@ struct DeveloperScene {
 
 std::span<const DeveloperScene> developer_scenes();
 
+void open_endless(const SceneArguments& arguments);
 void open_layout(const SceneArguments& arguments);
+void open_level(const SceneArguments& arguments);
 void open_payments(const SceneArguments& arguments);
 void open_update(const SceneArguments& arguments);
 

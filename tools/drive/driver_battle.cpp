@@ -1,0 +1,66 @@
+// The part of the driver that enters a battle and looks into it.
+#include "battle/bubbles/ballgun.h"
+#include "battle/layers/bubble_layer.h"
+#include "battle/scenes/battle.h"
+#include "battle/scenes/unlimit_battle.h"
+#include "drive/driver.h"
+#include "levels/catalogue.h"
+#include "ui/window/game_ui_manager.h"
+
+namespace bw {
+namespace {
+
+void clear_the_screen()
+{
+    if (BattleScene* running = BattleManager::battle())
+        running->game_over();
+    for (const std::string& key : GameUIManager::showing_windows())
+        GameUIManager::hide_window(key);
+}
+
+BallFace face_of(const ball* bubble)
+{
+    return bubble ? bubble->getface() : BallFace::empty;
+}
+
+} // namespace
+
+void Driver::enter(int level)
+{
+    if (!find_level(level))
+        throw DriveError("there is no level " + std::to_string(level));
+    clear_the_screen();
+    BattleManager::battleId() = level;
+    bw::battle::enter();
+}
+
+void Driver::enter_endless()
+{
+    clear_the_screen();
+    unlimitBattle::enter();
+}
+
+std::optional<BattleState> Driver::battle() const
+{
+    BattleScene* scene = BattleManager::battle();
+    if (!scene)
+        return std::nullopt;
+    const ballgun& gun = scene->gun();
+    BattleState state{.battleId = BattleManager::battleId(),
+                      .score = BattleManager::score(),
+                      .isWin = BattleManager::isWin(),
+                      .hitKeyNum = BattleManager::hitKeyNum(),
+                      .shootnum = BattleManager::shootnum(),
+                      .beginTime = BattleManager::beginTime(),
+                      .combo = scene->combo(),
+                      .current_y = scene->getfallyer_cy(),
+                      .canshoot = gun.get_canshoot(),
+                      .ready = gun.ready(),
+                      .current = face_of(gun.current()),
+                      .next = face_of(gun.next())};
+    for (const hitchball* bubble : BattleManager::gethitchlist())
+        state.bubbles.push_back({bubble->get_position(), bubble->getface()});
+    return state;
+}
+
+} // namespace bw
