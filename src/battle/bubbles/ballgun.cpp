@@ -29,10 +29,7 @@ ballgun::ballgun()
     : gunsp_(place<Node>(*view_, {0, 0}, 2)), girl_(place<engine::Skeleton>(*view_, {-15, 42}, 1, field_asset::heroine))
 {
     girl_->set_visible(false);
-    girl_->set_frame_handler([this](engine::Skeleton&, const std::string& event, int) {
-        if (event == "action_end")
-            stand();
-    });
+    girl_->set_frame_handler([this](engine::Skeleton&, const std::string& event, int) { actionEffCallBack(event); });
     stand();
     place(*view_, in_basket, 1, field_picture("box1.png"));
     place(*view_, {-200, -37}, 10, field_picture("box2.png"));
@@ -208,6 +205,12 @@ void ballgun::setgirl(std::string_view animation, std::optional<int> frame)
 {
     if (girl_->play(animation) && frame)
         girl_->pause_at(*frame);
+}
+
+void ballgun::actionEffCallBack(const std::string& event)
+{
+    if (event == "action_end")
+        stand();
 }
 
 void ballgun::show_bubbles(bool shown)

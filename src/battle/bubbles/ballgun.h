@@ -61,6 +61,7 @@ private:
     void reload();
     void begin_change();
     void changer_over();
+    void actionEffCallBack(const std::string& event);
     void stand() { setgirl("stand", 1); }
     void show_bubbles(bool shown);
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int label_z = 3;
 constexpr int emitter_z = 10;
+// Long numbers shrink to this, so that those of one row do not run into each other.
+constexpr float label_width = 54;
 
 // Five strokes upwards, from side to side.
 engine::Action zigzag_from(Vec2 start)
@@ -111,7 +113,10 @@ void hitchball::scorefly2(int place)
 void hitchball::show_label(int points, const char* font)
 {
     const Vec2 start = BattleManager::battle()->on_screen(get_position());
-    label_ = place<engine::Label>(*LayerManager::get_layer_effect(), start, label_z, std::to_string(points), font);
+    const auto label =
+        place<engine::Label>(*LayerManager::get_layer_effect(), start, label_z, std::to_string(points), font);
+    label->set_box({label_width, 0});
+    label_ = label;
     ++BattleManager::battle()->scorefntNum();
     const auto finish = [this] {
         label_.reset();

@@ -42,7 +42,11 @@ void BattleScene::build_field(const std::vector<BallFace>& shootlist)
     GameListener::add_listener(MAIN_EVENT_MODEL_LAYER, SUB_EVENT_TOUCH, touch_);
     if (FightUI* hud = BattleManager::fightUI())
         hud->setCfg();
+    init_gun(shootlist);
+}
 
+void BattleScene::init_gun(const std::vector<BallFace>& shootlist)
+{
     gun().set_position(launcher_point);
     gun().set_parent(*field_->view);
     gun().set_shootlist(shootlist);
@@ -90,10 +94,7 @@ void BattleScene::ready_go1()
     engine::Skeleton& heroine = *field_->intro;
     if (heroine.play("begin"))
         heroine.pause_at(1);
-    heroine.set_frame_handler([this](engine::Skeleton&, const std::string& event, int) {
-        if (event == "action_end")
-            end_intro();
-    });
+    heroine.set_frame_handler([this](engine::Skeleton&, const std::string& event, int) { actionEffCallBack(event); });
     heroine.run(
         act::sequence({act::ease(Ease::back_out, act::move_to(0.5, {310, 760})), act::call([this] { ready_go2(); })}));
 }
@@ -105,12 +106,18 @@ void BattleScene::ready_go2()
     fall_over();
     // A figure that could not be loaded would never report its end.
     if (field_->intro->movement().empty())
-        end_intro();
+        eff_end();
     else
         field_->intro->play_from(1);
 }
 
-void BattleScene::end_intro()
+void BattleScene::actionEffCallBack(const std::string& event)
+{
+    if (event == "action_end")
+        eff_end();
+}
+
+void BattleScene::eff_end()
 {
     field_->intro.reset();
     gun().showgirl();

@@ -111,8 +111,11 @@ protected:
     void revive(Callback settled);
 
 private:
+    void init_gun(const std::vector<BallFace>& shootlist);
     void ready_go2();
-    void end_intro();
+    // The intro figure's frame events, and its exit.
+    void actionEffCallBack(const std::string& event);
+    void eff_end();
     void on_touch(const Touch& touch);
     void apply_pause();
     void update_canshoot();
