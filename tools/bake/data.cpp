@@ -1,6 +1,7 @@
 #include "bake/data.h"
 
 #include "bake/job.h"
+#include "bake/workshop.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -65,6 +66,16 @@ void copy_xml(Job& job)
 void copy_text(Job& job)
 {
     job.write(job.source(), job.read(job.source()));
+}
+
+void bake_descriptors(Job& job)
+{
+    const Workshop workshop;
+    const std::filesystem::path source = job.input(job.source());
+    workshop.run({"protoc", "--proto_path=" + source.parent_path().string(),
+                  "--descriptor_set_out=" + workshop.file("set.pb"), source});
+    for (const std::string folder : {"", "assets/"})
+        job.write(folder + job.stem() + ".pb", workshop.read("set.pb"));
 }
 
 } // namespace bw::bake

@@ -18,4 +18,7 @@ void copy_json(Job& job);
 void copy_xml(Job& job);
 void copy_text(Job& job);
 
+/// A protocol-buffers descriptor set. A second copy goes under "assets/", where the game looks for it on a phone.
+void bake_descriptors(Job& job);
+
 } // namespace bw::bake

@@ -21,6 +21,7 @@ constexpr Rule rules[] = {
     {".svg", bake_png},                  //
     {".abc", bake_score},                //
     {".sox", bake_recipe},               //
+    {".proto", bake_descriptors},        //
     {".json", copy_json},                //
     {".ExportJson", copy_json},          //
     {".xml", copy_xml},                  //

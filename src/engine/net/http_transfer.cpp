@@ -17,6 +17,8 @@ struct HttpTransfer::Connection {
         set(CURLOPT_MAXREDIRS, most_redirections);
         set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up would wait for a name look-up that is still under way.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stall_timeout.count()));
@@ -52,8 +54,12 @@ struct HttpTransfer::Connection {
 
     HttpReply reply(CURLcode result)
     {
-        if (result != CURLE_OK)
-            return {.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)};
+        if (result != CURLE_OK) {
+            long request_size = 0;
+            curl_easy_getinfo(easy.get(), CURLINFO_REQUEST_SIZE, &request_size);
+            return {.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result),
+                    .connected = request_size > 0};
+        }
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return {.status = static_cast<int>(status), .body = std::move(received)};

@@ -29,6 +29,8 @@ struct HttpReply {
     int status = 0;
     std::string body;
     std::string error;
+    // Whether the request reached a server at all.
+    bool connected = true;
 
     bool ok() const { return status >= 200 && status < 300; }
 };
