@@ -107,7 +107,7 @@ public:
     // The slot that holds today, or 0.
     static int get_awardDaily_index();
     // Whether today's award was taken.
-    static bool get_awardDaily__of_date();
+    static bool get_awardDaily__of_date(); // NOLINT(bugprone-reserved-identifier)
     // Starts the calendar over.
     static void set_first_login_date(DayNumber day);
     static std::optional<DayNumber> get_last_login_time();
