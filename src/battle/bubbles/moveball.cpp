@@ -4,6 +4,7 @@
 #include "battle/field_assets.h"
 #include "battle/layers/bubble_layer.h"
 #include "battle/rules/aim.h"
+#include "battle/rules/reach.h"
 #include "battle/scenes/battle_scene.h"
 #include "shell/audio_manager.h"
 
@@ -11,9 +12,6 @@
 
 namespace bw {
 namespace {
-
-// How far an iron shot climbs after its first hit.
-constexpr double bombdis = 230;
 
 BattleScene& scene()
 {
@@ -82,9 +80,9 @@ void moveball::fly()
     const Point from = get_position();
     const double top_row = BattleManager::topheight() - grid::radius;
     if (!is_bound_) {
-        constexpr double reach = 10;
+        constexpr double near_enough = 10;
         set_position(from + step_);
-        if (from.y >= top_row - reach)
+        if (from.y >= top_row - near_enough)
             top_stop();
         return;
     }
@@ -136,7 +134,7 @@ void moveball::pass_through()
 {
     if (!fly_y_)
         fly_y_ = get_position().y;
-    else if (get_position().y - *fly_y_ > bombdis)
+    else if (get_position().y - *fly_y_ > reach::bombdis)
         end_as_iron();
 }
 

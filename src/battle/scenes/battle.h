@@ -1,6 +1,7 @@
 // The scene of a story level: its goal and limit, its boss and tutorial, the win and the loss.
 #pragma once
 
+#include "battle/rules/reach.h"
 #include "battle/scenes/battle_scene.h"
 
 namespace bw {
@@ -26,7 +27,7 @@ private:
     void init_boss();
     void intro_began() override;
     void intro_ended() override;
-    Blast big_blast() const override { return {.radius = 120, .scale = 2}; }
+    Blast big_blast() const override { return {.radius = reach::story_blast, .scale = 2}; }
 
     void showTeach();
     void touch_ended(Point point) override;

@@ -1,6 +1,7 @@
 // The scene of an endless run: chunk after chunk of rising difficulty, until a bubble passes the dead line.
 #pragma once
 
+#include "battle/rules/reach.h"
 #include "battle/scenes/battle_scene.h"
 #include "shell/timer.h"
 
@@ -24,7 +25,7 @@ public:
 private:
     void init_battle() override;
     void intro_ended() override;
-    Blast big_blast() const override { return {.radius = 240, .scale = 4}; }
+    Blast big_blast() const override { return {.radius = reach::endless_blast, .scale = 4}; }
     bool present_result() override;
     void showDead();
 
