@@ -11,6 +11,7 @@ public:
 
 private:
     void okFun();
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the back key, and so closeFunc, stays with the title screen.
     void closeFun() { close(); }
     void on_closed() override;
 };
