@@ -64,6 +64,7 @@ void bind_game(lua_State* lua)
     bind_host_hooks(lua);
     bind_player_record(lua);
     bind_windows(lua);
+    bind_battle(lua);
     bind_world(lua);
 }
 

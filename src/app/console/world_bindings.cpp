@@ -58,6 +58,7 @@ void bind_world(lua_State* lua)
     bind_life_manager(lua);
     bind_game_manager(lua);
     lua::Table(lua)
+        .alias("battle_manager", "BattleManager")
         .alias("life_manager", "LifeManage")
         .alias("game_manager", "GameManager")
         .function(LUA_NAMED(GameWorld, game_time))

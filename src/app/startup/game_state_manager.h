@@ -27,6 +27,11 @@ public:
     // After too many checks with no reset it tells the player that the connection is lost, and stops the tick.
     static void connect_check();
     static void reset_connect_check_count();
+
+    // Listeners for the call client's connection events. A success logs in with LoginManager's server data.
+    static void ConnSuccess(const std::string& event);
+    static void ConnFailure(const std::string& event);
+    static void ConnClose(const std::string& event);
 };
 
 // The folder whose files win over the packaged ones.

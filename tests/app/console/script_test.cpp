@@ -1,6 +1,7 @@
 // The console's Lua state: its modules, and the game as Lua sees it.
 #include "app/console/script.h"
 #include "app/startup/game_state_manager.h"
+#include "battle/battle_manager.h"
 #include "engine/core/fault.h"
 #include "player/util_data.h"
 #include "support/game_test.h"
@@ -101,6 +102,20 @@ TEST_F(Lua, ShowsAndHidesWindows)
     Script::run("GameUIManager:hide_window('note')");
     EXPECT_FALSE(GameUIManager::is_showing("note"));
     EXPECT_THAT(error_of("GameUIManager:show_window('broken')"), HasSubstr("no luck"));
+}
+
+TEST_F(Lua, ReachesTheBattleForAsLongAsItRuns)
+{
+    EXPECT_EQ(value_of("BattleManager.battle"), "nil");
+    game->enter(8);
+    Script::run("BattleManager.shootnum = 99 kept = BattleManager.battle");
+    EXPECT_EQ(BattleManager::shootnum(), 99);
+    BattleManager::score() = 1200;
+    EXPECT_EQ(value_of("GameWorld.battle_manager.score, BattleManager.battleId"), "1200\t8");
+    EXPECT_THAT(error_of("BattleManager.topheight = 0"), HasSubstr("topheight cannot be set"));
+
+    Script::run("kept:game_over()");
+    EXPECT_THAT(error_of("kept:relive()"), HasSubstr("no battle is running"));
 }
 
 } // namespace
