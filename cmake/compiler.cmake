@@ -18,6 +18,16 @@ if(BUBBLEWICK_SANITIZERS)
     add_link_options(-fsanitize=${BUBBLEWICK_SANITIZERS})
 endif()
 
+if(BUBBLEWICK_SANITIZERS STREQUAL "thread")
+    # Asio uses memory fences, which GCC warns that the sanitizer cannot see.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+endif()
+
+option(BUBBLEWICK_FUZZ "Instrument everything for libFuzzer and link the fuzz targets; needs Clang" OFF)
+if(BUBBLEWICK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

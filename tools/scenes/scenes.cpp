@@ -9,6 +9,7 @@ std::span<const DeveloperScene> developer_scenes()
         {"layout", open_layout},     //
         {"level", open_level},       //
         {"payments", open_payments}, //
+        {"rpctest", open_rpctest},   //
         {"update", open_update},     //
     };
     return scenes;

@@ -22,6 +22,7 @@ void open_endless(const SceneArguments& arguments);
 void open_layout(const SceneArguments& arguments);
 void open_level(const SceneArguments& arguments);
 void open_payments(const SceneArguments& arguments);
+void open_rpctest(const SceneArguments& arguments);
 void open_update(const SceneArguments& arguments);
 
 } // namespace bw

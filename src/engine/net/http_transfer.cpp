@@ -25,6 +25,7 @@ struct HttpTransfer::Connection {
         set(CURLOPT_BUFFERSIZE, static_cast<long>(CURL_MAX_WRITE_SIZE * 16));
         set(CURLOPT_WRITEFUNCTION, &receive);
         set(CURLOPT_WRITEDATA, this);
+        prefer_certificate_folder();
         if (request.body) {
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
             set(CURLOPT_POSTFIELDS, request.body->data());
@@ -41,6 +42,15 @@ struct HttpTransfer::Connection {
     void set(CURLoption option, Value value)
     {
         curl_easy_setopt(easy.get(), option, value);
+    }
+
+    // Reading the bundle of all trusted certificates takes longer than a frame; from the folder only one is read.
+    void prefer_certificate_folder()
+    {
+        const char* folder = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder);
+        if (folder)
+            set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* owner)

@@ -16,10 +16,14 @@ public:
     virtual ~SocketClient() = default;
 
     // Reads the entity definitions again and forgets the player, the connection and the settings.
-    void init();
+    virtual void init();
     void finit();
     void setHostPort(const std::string& login_host, int port);
     void setAccountPasswd(const std::string& account, const std::string& password);
+
+    // Closes any connection first. Blocks for up to two waits.
+    bool connectBlocking(const std::string& to_host, int port);
+    bool connectBlocking1() { return connectBlocking(old_host, old_port); }
 
     // Sends what the socket takes, handles at most one packet and closes a connection that has been idle.
     void updateTick();
@@ -38,9 +42,6 @@ protected:
     static bool read_or_drop(const engine::Pluto& packet, const std::function<void()>& read);
     static void log_disconnect();
 
-    // Closes any connection first. Blocks for up to two waits.
-    bool connectBlocking(const std::string& to_host, int port);
-    bool connectBlocking1() { return connectBlocking(old_host, old_port); }
     void finitSocket();
     void note_call();
     void add_send_list(std::optional<engine::Pluto> packet);

@@ -7,6 +7,12 @@
 
 namespace bw {
 
+void SocketMgr::init()
+{
+    SocketClient::init();
+    onLoginedCbList = {};
+}
+
 bool SocketMgr::rpc_call(const std::string& method, const WireValues& arguments)
 {
     if (!checkConnectBlockingLogin1())

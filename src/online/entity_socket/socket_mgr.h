@@ -7,6 +7,8 @@ namespace bw {
 
 class SocketMgr final : public SocketClient {
 public:
+    void init() override;
+
     // Connects and starts a login if need be. True when the call is queued or waits for the login.
     bool rpc_call(const std::string& method, const WireValues& arguments);
     // Runs the function now when logged in, otherwise at the end of the login that is under way.
