@@ -1,5 +1,8 @@
 #include "app/window_registry.h"
 
+#include "battle/hud/fight_shop.h"
+#include "battle/hud/fight_ui.h"
+#include "battle/hud/teach.h"
 #include "screens/level/continue_dialog.h"
 #include "screens/level/endless_dialogs.h"
 #include "screens/level/lost_dialog.h"
@@ -27,6 +30,18 @@ GameUIManager::Registry game_windows()
     windows["home"] = Dlgbase::create<yq_Home>;
     windows["user"] = Dlgbase::create<yq_UserInfo>;
     windows["msg"] = Dlgbase::create<yq_MessgeBox>;
+
+    windows["fight"] = Dlgbase::create<DlgFightUI>;
+    windows["fightshop"] = Dlgbase::create<DlgFightShop>;
+    windows["teach_1"] = Dlgbase::create<DlgTeach_1>;
+    windows["teach_2"] = Dlgbase::create<DlgTeach_2>;
+    windows["teach_3"] = Dlgbase::create<DlgTeach_3>;
+    windows["teach_4"] = Dlgbase::create<DlgTeach_4>;
+    windows["teach_5"] = Dlgbase::create<DlgTeach_5>;
+    windows["teach_6"] = Dlgbase::create<DlgTeach_6>;
+    windows["teach_7"] = Dlgbase::create<DlgTeach_7>;
+    windows["teach_8"] = Dlgbase::create<DlgTeach_8>;
+    windows["teach_9"] = Dlgbase::create<DlgTeach_9>;
 
     windows["start"] = Dlgbase::create<yq_Start>;
     windows["pause"] = Dlgbase::create<yq_Pause>;
