@@ -144,7 +144,7 @@ public:
 
 protected:
     // Copies what clone keeps.
-    Node(const Node& other) : enable_shared_from_this(), look_(other.look_), name_(other.name_) {}
+    Node(const Node& other) : enable_shared_from_this(other), look_(other.look_), name_(other.name_) {}
 
     // A kind that can be cloned gives a copy of itself alone.
     virtual NodePtr copy() const;
