@@ -12,7 +12,16 @@
 #include "screens/level/start_dialog.h"
 #include "screens/map/home.h"
 #include "screens/map/message_box.h"
+#include "screens/map/settings_dialog.h"
 #include "screens/map/top_bar.h"
+#include "screens/rewards/daily_award.h"
+#include "screens/rewards/daily_tasks.h"
+#include "screens/rewards/star_chest.h"
+#include "screens/rewards/titles_list.h"
+#include "screens/shop/booster_store.h"
+#include "screens/shop/gold_shop_dialog.h"
+#include "screens/shop/lives_shop.h"
+#include "screens/shop/vip_dialog.h"
 #include "screens/title/quit_dialog.h"
 #include "screens/title/splash.h"
 #include "screens/title/title_screen.h"
@@ -30,6 +39,7 @@ GameUIManager::Registry game_windows()
     windows["home"] = Dlgbase::create<yq_Home>;
     windows["user"] = Dlgbase::create<yq_UserInfo>;
     windows["msg"] = Dlgbase::create<yq_MessgeBox>;
+    windows["set"] = Dlgbase::create<yq_Set>;
 
     windows["fight"] = Dlgbase::create<DlgFightUI>;
     windows["fightshop"] = Dlgbase::create<DlgFightShop>;
@@ -52,6 +62,16 @@ GameUIManager::Registry game_windows()
     windows["limittips"] = Dlgbase::create<LimitTips>;
     windows["enterunlimit"] = Dlgbase::create<EnterUnlimit>;
     windows["unlimit"] = Dlgbase::create<Unlimit>;
+
+    windows["shop"] = Dlgbase::create<yq_Shop>;
+    windows["buypower"] = Dlgbase::create<yq_buyPower>;
+    windows["store"] = Dlgbase::create<yq_Store>;
+    windows["vip"] = Dlgbase::create<yq_Vip>;
+
+    windows["award"] = Dlgbase::create<yq_AwardsDaily>;
+    windows["title"] = Dlgbase::create<yq_Title>;
+    windows["awardbox"] = Dlgbase::create<yq_Awardbox>;
+    windows["task"] = Dlgbase::create<yq_EveryTask>;
 
     return windows;
 }

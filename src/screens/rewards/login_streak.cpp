@@ -1,0 +1,18 @@
+#include "screens/rewards/login_streak.h"
+
+#include <algorithm>
+
+namespace bw {
+
+StreakMove streak_move(const LoginSlots& slots, DayNumber today)
+{
+    const auto last = std::find_if(slots.rbegin(), slots.rend(), [](DayNumber day) { return day != no_day; });
+    if (last == slots.rend())
+        return StreakMove::start_over;
+    if (*last == today)
+        return StreakMove::stay;
+    const bool has_room = std::ranges::count(slots, no_day) > 0;
+    return has_room && days_between(*last, today) == 1 ? StreakMove::advance : StreakMove::start_over;
+}
+
+} // namespace bw
