@@ -10,6 +10,8 @@
 #include "shell/audio_manager.h"
 #include "shell/layer_manager.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -115,7 +117,7 @@ void hitchball::show_label(int points, const char* font)
     const Vec2 start = BattleManager::battle()->on_screen(get_position());
     const auto label =
         place<engine::Label>(*LayerManager::get_layer_effect(), start, label_z, std::to_string(points), font);
-    label->set_box({label_width, 0});
+    label->set_scale(std::min(1.f, label_width / label->size().width));
     label_ = label;
     ++BattleManager::battle()->scorefntNum();
     const auto finish = [this] {
