@@ -1,5 +1,6 @@
 // One shot: its flight, its landing, and what pops, falls or is collected.
 #include "battle/field_test.h"
+#include "engine/storage/files.h"
 #include "engine/widget/label.h"
 #include "player/util_data.h"
 #include "shell/layer_manager.h"
@@ -91,6 +92,7 @@ TEST_F(Shot, ResolvesByTheRulesOfWhatItMeets)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         play(test.before, {1});
+        const int files_read = engine::files().read_count();
         if (test.type != BallType::normal)
             load(test.type);
         shoot_at(test.row, test.column);
@@ -101,6 +103,7 @@ TEST_F(Shot, ResolvesByTheRulesOfWhatItMeets)
         EXPECT_EQ(now().hitKeyNum, test.puddings);
         EXPECT_EQ(now().shootnum, level.ballQty - (test.type == BallType::normal));
         EXPECT_TRUE(now().canshoot);
+        EXPECT_EQ(engine::files().read_count(), files_read);
     }
 }
 
