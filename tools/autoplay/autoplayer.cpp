@@ -8,11 +8,16 @@
 #include "battle/scenes/battle_scene.h"
 #include "engine/core/clock.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
 // Far longer than any intro, banner or descent keeps a player waiting.
 constexpr double patience_seconds = 60;
+// A shot a second lifts the grid faster than it sinks near the dead line, so a player who never tired could never lose.
+constexpr int shots_while_fresh = 300;
+constexpr double seconds_slower_per_shot = 0.005;
 
 int steps(double seconds)
 {
@@ -72,16 +77,21 @@ bool Autoplayer::take_turn()
     return true;
 }
 
+int Autoplayer::rest() const
+{
+    return steps(skill_.seconds_per_shot + seconds_slower_per_shot * std::max(0, shots_ - shots_while_fresh));
+}
+
 // A tutorial may swallow a touch or fire its shot later, so shots are counted by watching for them.
 void Autoplayer::step()
 {
-    if (++since_last_shot_ > steps(patience_seconds + skill_.seconds_per_shot))
+    if (++since_last_shot_ > steps(patience_seconds) + rest())
         throw DriveError("the battle takes no more shots");
     const bool was_in_flight = std::exchange(shot_in_flight_, scene().gun().shot() != nullptr);
     if (shot_in_flight_ && !was_in_flight) {
         ++shots_;
         since_last_shot_ = 0;
-        rest_left_ = steps(skill_.seconds_per_shot);
+        rest_left_ = rest();
     }
     game_.step(1);
     --rest_left_;
@@ -115,7 +125,7 @@ void Autoplayer::fire(double angle)
     // Clear of the HUD's buttons at every angle.
     constexpr double arm_length = 280;
     game_.tap(engine::Vec2(launcher_point + step_along(angle, arm_length)));
-    rest_left_ = steps(skill_.seconds_per_shot);
+    rest_left_ = rest();
 }
 
 } // namespace bw

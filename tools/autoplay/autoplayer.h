@@ -17,6 +17,7 @@ struct Skill {
 
 // It may be given a battle at any point, however that was entered. It waits out the intro and taps tutorials away.
 // It buys nothing and leaves the stock of boosters alone, but fires those that item bubbles load into the launcher.
+// After some hundreds of shots it tires and slows down, so that every battle comes to an end.
 class Autoplayer {
 public:
     // The seed is that of its unsteady hand; it draws nothing from the game's own generator.
@@ -31,6 +32,8 @@ public:
     int shots() const { return shots_; }
 
 private:
+    // The steps from one shot to the next.
+    int rest() const;
     void step();
     // False when the battle is decided first.
     bool wait_for_turn();

@@ -51,7 +51,6 @@ nlohmann::ordered_json figures(Level level, std::span<const TrialResult> runs)
         line["wins"] = std::ranges::count(runs, true, &TrialResult::won);
         line["three_stars"] = std::ranges::count(runs, bw::max_stars, &TrialResult::stars);
     } else {
-        line["ended"] = std::ranges::count(runs, true, &TrialResult::ended);
         line["median_chunk_changes"] = median(&TrialResult::chunk_changes);
         line["misplaced"] = most(&TrialResult::misplaced);
     }

@@ -11,9 +11,6 @@
 namespace bw {
 namespace {
 
-// More than an hour of play.
-constexpr int most_shots = 4000;
-
 int misplaced_bubbles()
 {
     const double top = BattleManager::topheight();
@@ -33,8 +30,7 @@ int misplaced_bubbles()
 void play_out(Autoplayer& player, TrialResult& result)
 {
     const BubbleLayer* layer = &BattleManager::battle()->fallayer();
-    while (!result.ended && player.shots() < most_shots) {
-        result.ended = !player.take_turn();
+    while (player.take_turn()) {
         const BubbleLayer* present = &BattleManager::battle()->fallayer();
         if (std::exchange(layer, present) != present) {
             ++result.chunk_changes;

@@ -13,8 +13,6 @@ struct Trial {
 };
 
 struct TrialResult {
-    // False when the autoplayer gave up a battle that went on and on.
-    bool ended = false;
     bool won = false;
     int stars = 0;
     int score = 0;
