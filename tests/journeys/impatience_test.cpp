@@ -52,6 +52,18 @@ TEST_F(Impatience, TheTitleStartsOnceAndAsksNoMoreToQuit)
     EXPECT_FALSE(Curtain::needOpen());
 }
 
+TEST_F(Impatience, AStartCostsOneLifeAndTheLeavingMapOpensNothing)
+{
+    reach_map([this] { store_wins(7, 1); });
+    tap("home", "marker_8");
+    hammer("start", {"contineItem", "closeItem"}, 0.7);
+    hammer("home", {"sett_Item"}, 0.1);
+    hammer("user", {"gold_Item"}, 0.1);
+    press_back(curtain_seconds);
+    EXPECT_EQ(game->windows(), Windows{"fight"});
+    EXPECT_EQ(UtilData::get_life(), 4);
+}
+
 TEST_F(Impatience, NextSkipsNoLevel)
 {
     win_level_8();
@@ -95,6 +107,17 @@ TEST_F(Impatience, TheBackKeyTakesTheEndlessEntryAwayWithTheMap)
     hammer("enterunlimit", {"begin_btn"}, 0.5);
     press_back(curtain_seconds);
     EXPECT_EQ(UtilData::get_life(), 5);
+    expect_free_title_screen();
+}
+
+TEST_F(Impatience, TheBackKeyLeavesNoStartDialogOverTheTitle)
+{
+    reach_map([] { UtilData::set_life(0); });
+    tap("home", "marker_1");
+    tap("start", "contineItem");
+    // The lives purchase hands the key to the map, not to the dialog that still stands over it.
+    tap("buypower", "getItem");
+    press_back(curtain_seconds);
     expect_free_title_screen();
 }
 

@@ -92,6 +92,22 @@ TEST_F(LevelDialogs, AResultKeepsTheBestScoreAndRefundsLivesUntilAStarIsWon)
     }
 }
 
+TEST_F(LevelDialogs, AResultRaisesTheTitleAndOffersTheCards)
+{
+    store_wins(9);
+    win(10, 100);
+    EXPECT_EQ(game->windows(), Windows{"result"});
+
+    UtilData::set_vip_type(VipCard::diamond, UtilData::get_current_date(), 0);
+    win(12, 100);
+    EXPECT_EQ(game->windows(), (Windows{"newtitle", "result"}));
+    EXPECT_EQ(text("newtitle", "nameTitle"), text_row(1001).string);
+
+    game->set_clock("2027-02-01T12:00:00");
+    win(12, 100);
+    EXPECT_TRUE(showing("vip"));
+}
+
 TEST_F(LevelDialogs, TheWayBackLeadsToTheNextChapterOrToItsShutGate)
 {
     const struct {

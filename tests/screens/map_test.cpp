@@ -121,4 +121,20 @@ TEST_F(Map, AMessageBoxWithoutACloseFunctionStillObeysTheBackKey)
     EXPECT_EQ(game->windows(), just_the_map);
 }
 
+TEST_F(Map, TheTopBarOffersLivesOnlyBelowTheLimitOfTheDay)
+{
+    reach_map([] { UtilData::set_life(6); });
+    EXPECT_EQ(text("user", "power_lable"), "MAX");
+    tap("user", "power_Item");
+    EXPECT_EQ(game->windows(), just_the_map);
+
+    UtilData::set_vip_type(VipCard::diamond, UtilData::get_current_date(), 0);
+    UtilData::add_gold(5);
+    game->wait(1);
+    EXPECT_EQ(text("user", "power_lable"), "6");
+    EXPECT_EQ(text("user", "gold_lable"), "105");
+    tap("user", "power_Item");
+    EXPECT_TRUE(showing("buypower"));
+}
+
 } // namespace
