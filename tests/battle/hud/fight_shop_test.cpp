@@ -46,7 +46,7 @@ TEST_F(BoosterShop, ShortOfGoldItOpensTheGoldShopAndFollowsThePurse)
     buy();
     EXPECT_EQ(UtilData::get_tool_nums(BallType::bomb), 0);
     EXPECT_FALSE(now().canshoot);
-    ASSERT_TRUE(showing("shop"));
+    EXPECT_TRUE(has("Panel_12857", "shop"));
 
     UtilData::add_gold(1);
     game->key(engine::Key::back);
