@@ -59,6 +59,7 @@ TEST_F(Impatience, AStartCostsOneLifeAndTheLeavingMapOpensNothing)
     hammer("start", {"contineItem", "closeItem"}, 0.7);
     hammer("home", {"sett_Item"}, 0.1);
     hammer("user", {"gold_Item"}, 0.1);
+    EXPECT_FALSE(showing("set") || showing("shop"));
     press_back(curtain_seconds);
     EXPECT_EQ(game->windows(), Windows{"fight"});
     EXPECT_EQ(UtilData::get_life(), 4);
