@@ -6,15 +6,12 @@
 #include <fmt/core.h>
 
 namespace bw {
-namespace {
 
-EffectFrameTable::Frame read_frame(const engine::Json& record)
+EffectFrameTable::Frame EffectFrameTable::Frame::read(const engine::Json& record)
 {
     const auto number = [&](std::size_t index) { return record.at(index).as<float>(); };
     return {record.at(0).as<int>(), {number(1), number(2), number(3), number(4)}, {number(5), number(6)}};
 }
-
-} // namespace
 
 std::shared_ptr<const EffectFrameTable> EffectFrameTable::of(const std::string& model_name)
 {
@@ -22,7 +19,7 @@ std::shared_ptr<const EffectFrameTable> EffectFrameTable::of(const std::string& 
         const auto json = engine::Json::parse(content);
         EffectFrameTable table{model_name};
         for (const engine::Json& record : json["frames"].items())
-            table.frames.push_back(read_frame(record));
+            table.frames.push_back(Frame::read(record));
         if (json.has("action_map")) {
             for (const auto& [action, numbers] : json["action_map"].members())
                 table.action_map[action] = numbers.list_of<int>();

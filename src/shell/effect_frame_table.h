@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Json;
+}
+
 namespace bw {
 
 struct EffectFrameTable {
     struct Frame {
+        // From [sheet, left, top, width, height, x offset, y offset].
+        static Frame read(const engine::Json& record);
+
         int sheet;
         engine::Rect rect;
         engine::Vec2 offset;

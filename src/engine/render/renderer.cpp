@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -181,6 +182,32 @@ void Renderer::fill(const Rect& target, Color color, const DrawState& state)
 {
     if ((color * state.color).a != 0)
         draw_triangles(nullptr, quad(target, {}, color), state);
+}
+
+std::vector<Color> Renderer::draw_apart(int width, int height, const std::function<void(const DrawState&)>& draw)
+{
+    std::vector<Color> pixels(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0});
+    SDL_Texture* made = SDL_CreateTexture(device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made)
+        return pixels;
+    const auto sheet = own(made);
+    SDL_Texture* frame = SDL_GetRenderTarget(device());
+    SDL_SetRenderTarget(device(), sheet.get());
+    SDL_SetRenderDrawColor(device(), 0, 0, 0, 0);
+    SDL_RenderClear(device());
+
+    // The sheet takes the place of the screen's top left corner.
+    const Rect box{0, screen_size.height - static_cast<float>(height), static_cast<float>(width),
+                   static_cast<float>(height)};
+    std::vector<Rect> frame_clips = std::exchange(clips_, {box});
+    guarded([&] { draw({Affine::placing({box.x, box.y})}); });
+    SDL_RenderReadPixels(device(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         width * static_cast<int>(sizeof(Color)));
+
+    SDL_SetRenderTarget(device(), frame);
+    clips_ = std::move(frame_clips);
+    apply_clip();
+    return pixels;
 }
 
 void Renderer::push_clip(const Rect& box)

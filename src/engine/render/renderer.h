@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     void draw_triangles(Texture* texture, std::span<const Vertex> vertices, const DrawState& state,
                         Blend blend = Blend::normal);
     void fill(const Rect& target, Color color, const DrawState& state);
+
+    // Lets `draw` draw on a clear sheet instead of the frame, and gives its pixels from the top left, each multiplied
+    // by its opacity.
+    std::vector<Color> draw_apart(int width, int height, const std::function<void(const DrawState&)>& draw);
 
     // Narrows drawing to a box on the screen until the matching pop.
     void push_clip(const Rect& box);

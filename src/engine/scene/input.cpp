@@ -59,11 +59,30 @@ bool deliver(Node& node, const Touch& touch)
 
 void Input::touch(const Touch& touch)
 {
+    tell_watchers(touch);
     if (touch.phase == TouchPhase::began) {
         go_on({TouchPhase::cancelled, touch.point});
         begin(touch);
     } else {
         go_on(touch);
+    }
+}
+
+void Input::watch(const NodePtr& owner, std::function<bool(const Touch&)> watcher)
+{
+    watchers_.push_back(std::make_shared<Watcher>(Watcher{owner, std::move(watcher)}));
+}
+
+void Input::tell_watchers(const Touch& touch)
+{
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher->owner.expired(); });
+    const bool begins = touch.phase == TouchPhase::began;
+    for (const auto& watcher : std::vector(watchers_)) {
+        const NodePtr owner = watcher->owner.lock();
+        bool answer = false;
+        if (owner && owner->running() && (begins || watcher->following))
+            guarded([&] { answer = watcher->hear(touch); });
+        watcher->following = begins ? answer : watcher->following && touch.phase == TouchPhase::moved;
     }
 }
 

@@ -10,6 +10,7 @@ namespace bw {
 class AbstractNode {
 public:
     using TouchFun = std::function<void(AbstractNode& widget, Vec2 point)>;
+    using ClickFun = std::function<void(AbstractNode& widget)>;
 
     AbstractNode() = default;
     virtual ~AbstractNode() = default;
@@ -26,7 +27,7 @@ public:
     void setTouchEndedReturnValue(bool value) { touch_end_return = value; }
     void setTouchCancelFun(TouchFun function) { touch_cancel_fun = std::move(function); }
     void setTouchCancelReturnValue(bool value) { touch_cancel_return = value; }
-    void setTouchClickFun(Callback function) { touch_click_fun = std::move(function); }
+    virtual void setTouchClickFun(ClickFun function) { touch_click_fun = std::move(function); }
     void setTouchClickReturnValue(bool value) { touch_click_return = value; }
     void setTouchDoubleClickFun(Callback function) { touch_double_click_fun = std::move(function); }
     void setTouchDoubleClickReturnValue(bool value) { touch_double_click_return = value; }
@@ -46,7 +47,7 @@ protected:
     TouchFun touch_move_fun;
     TouchFun touch_end_fun;
     TouchFun touch_cancel_fun;
-    Callback touch_click_fun;
+    ClickFun touch_click_fun;
     Callback touch_double_click_fun;
     bool touch_begin_return = true;
     bool touch_move_return = true;

@@ -33,8 +33,8 @@ Size padded(Size title)
 } // namespace
 
 ButtonWrapper::ButtonWrapper(ButtonPtr widget, std::string_view kind)
-    : button(std::move(widget)), numBg(button->add<Widget>("CUI/emailNUM.png")),
-      num(numBg->add<Label>("", badge_font_size)), kind_(kind)
+    : BareButtonWrapper(std::move(widget), kind), numBg(button->add<Widget>("CUI/emailNUM.png")),
+      num(numBg->add<Label>("", badge_font_size))
 {
     num->set_position(numBg->size().centre());
     numBg->set_z_order(1);
@@ -42,7 +42,7 @@ ButtonWrapper::ButtonWrapper(ButtonPtr widget, std::string_view kind)
     place_badge();
 }
 
-void ButtonWrapper::wire(Callback on_tap, OptionalAction press_animation, OptionalAction show_animation)
+void BareButtonWrapper::wire(Callback on_tap, OptionalAction press_animation, OptionalAction show_animation)
 {
     if (on_tap)
         setTouchClickFun(std::move(on_tap));
@@ -55,7 +55,7 @@ void ButtonWrapper::place_badge() const
     numBg->set_position({button->size().width - badge_inset, button->size().height - badge_inset});
 }
 
-void ButtonWrapper::setTouchClickFun(Callback on_tap)
+void BareButtonWrapper::setTouchClickFun(Callback on_tap)
 {
     button->set_touch_listener([held = weak_from_this(), on_tap = std::move(on_tap)](TouchPhase phase) {
         if (const auto wrapper = held.lock())
@@ -65,7 +65,7 @@ void ButtonWrapper::setTouchClickFun(Callback on_tap)
     });
 }
 
-void ButtonWrapper::respond(TouchPhase phase)
+void BareButtonWrapper::respond(TouchPhase phase)
 {
     if (phase == TouchPhase::began) {
         replay(Action);
@@ -75,7 +75,7 @@ void ButtonWrapper::respond(TouchPhase phase)
     }
 }
 
-void ButtonWrapper::replay(const OptionalAction& animation) const
+void BareButtonWrapper::replay(const OptionalAction& animation) const
 {
     if (!animation)
         return;
@@ -83,7 +83,7 @@ void ButtonWrapper::replay(const OptionalAction& animation) const
     button->run(*animation);
 }
 
-void ButtonWrapper::setShowEffcectAction(OptionalAction animation)
+void BareButtonWrapper::setShowEffcectAction(OptionalAction animation)
 {
     if (animation)
         onEnterAction = std::move(animation);
@@ -103,15 +103,17 @@ void ButtonWrapper::setTouchEnabled(bool enabled) const
     button->set_tint(enabled ? Color{} : disabled_tint);
 }
 
-void ButtonWrapper::onEnter()
+void BareButtonWrapper::onEnter()
 {
     replay(onEnterAction);
 }
 
-void ButtonWrapper::onExit() const
+void BareButtonWrapper::onExit() const
 {
-    if (onEnterAction)
-        button->stop_all_actions();
+    if (!onEnterAction)
+        return;
+    button->stop_all_actions();
+    replay(onExitAction);
 }
 
 GUIbutton::GUIbutton(ButtonPtr widget)

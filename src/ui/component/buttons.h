@@ -16,21 +16,17 @@ struct numeric_config {
 
 using OptionalAction = std::optional<engine::Action>;
 
-// What both kinds share. The tap handler belongs to the button, so it goes on working when the wrapper is dropped.
-class ButtonWrapper : public std::enable_shared_from_this<ButtonWrapper> {
+// A tap handler and two animations. The handler belongs to the button, so it goes on working when the wrapper is
+// dropped.
+class BareButtonWrapper : public std::enable_shared_from_this<BareButtonWrapper> {
 public:
-    virtual ~ButtonWrapper() = default;
-    ButtonWrapper(const ButtonWrapper&) = delete;
-    ButtonWrapper& operator=(const ButtonWrapper&) = delete;
+    virtual ~BareButtonWrapper() = default;
+    BareButtonWrapper(const BareButtonWrapper&) = delete;
+    BareButtonWrapper& operator=(const BareButtonWrapper&) = delete;
 
     void setTouchClickFun(Callback on_tap);
     void setTouchClickEffectAction(OptionalAction animation) { Action = std::move(animation); }
     void setShowEffcectAction(OptionalAction animation);
-    // The count badge shows at most 99, and hides at 0.
-    void setNUM(int count) const;
-    // Also greys the button out.
-    void setTouchEnabled(bool enabled) const;
-    void setVisible(bool visible) const { button->set_visible(visible); }
     void setPosition(Vec2 position) const { button->set_position(position); }
 
     virtual void onEnter();
@@ -39,14 +35,12 @@ public:
     const ButtonPtr button;
     OptionalAction Action;
     OptionalAction onEnterAction;
-    WidgetPtr numBg;
-    LabelPtr num;
+    OptionalAction onExitAction;
 
 protected:
-    ButtonWrapper(ButtonPtr widget, std::string_view kind);
+    BareButtonWrapper(ButtonPtr widget, std::string_view kind) : button(std::move(widget)), kind_(kind) {}
 
     void wire(Callback on_tap, OptionalAction press_animation, OptionalAction show_animation);
-    void place_badge() const;
 
 private:
     void respond(TouchPhase phase);
@@ -55,6 +49,24 @@ private:
     virtual void on_cancel() {}
 
     std::string_view kind_;
+};
+
+// What the two kinds that dialogs use share besides.
+class ButtonWrapper : public BareButtonWrapper {
+public:
+    // The count badge shows at most 99, and hides at 0.
+    void setNUM(int count) const;
+    // Also greys the button out.
+    void setTouchEnabled(bool enabled) const;
+    void setVisible(bool visible) const { button->set_visible(visible); }
+
+    WidgetPtr numBg;
+    LabelPtr num;
+
+protected:
+    ButtonWrapper(ButtonPtr widget, std::string_view kind);
+
+    void place_badge() const;
 };
 
 // A button with a picture of its own, and a halo if wanted.
