@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/symbols.h"
 
-#define BACKWARD_HAS_DW 1
 #include <backward.hpp>
 
 namespace engine {
@@ -20,16 +20,12 @@ Fault::Fault(std::string_view what) : std::logic_error(std::string(what)), stack
 
 std::string Fault::stack_trace() const
 {
-    constexpr std::size_t longest_name = 120;
-    backward::TraceResolver resolver;
-    resolver.load_stacktrace(stack_->frames);
+    const Symbols symbols;
     std::string text = "stack traceback:";
     for (std::size_t index = 0; index < stack_->frames.size(); ++index) {
-        const backward::ResolvedTrace frame = resolver.resolve(stack_->frames[index]);
-        if (frame.object_function.find("backward::") != std::string::npos)
-            continue;
-        text += fmt::format("\n\t{}:{}: in {}", frame.source.filename, frame.source.line,
-                            frame.object_function.substr(0, longest_name));
+        const std::string frame = symbols.describe(stack_->frames[index].addr);
+        if (frame.find("backward::") == std::string::npos)
+            text += "\n\t" + frame;
     }
     return text;
 }
