@@ -15,7 +15,7 @@ struct HttpTransfer::Connection {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, most_redirections);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
         set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up would wait for a name look-up that is still under way.
         set(CURLOPT_QUICK_EXIT, 1L);
@@ -49,8 +49,12 @@ struct HttpTransfer::Connection {
     {
         const char* folder = nullptr;
         curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder);
-        if (folder)
-            set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        if (request.certificate_folder)
+            folder = request.certificate_folder->c_str();
+        if (!folder)
+            return;
+        set(CURLOPT_CAPATH, folder);
+        set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* owner)

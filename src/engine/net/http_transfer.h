@@ -22,6 +22,8 @@ struct HttpRequest {
     // How long the server may send nothing.
     std::chrono::seconds stall_timeout = std::chrono::seconds(30);
     std::size_t largest_reply = 4 << 20;
+    // The trusted certificates, named by their hashes. Without it they are the system's.
+    std::optional<std::string> certificate_folder;
 };
 
 struct HttpReply {

@@ -1,8 +1,12 @@
 #include "engine/net/http_client.h"
+#include "engine/net/http_transfer.h"
 #include "online/online_test.h"
 
+#include <fmt/core.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
+#include <array>
 #include <csignal>
 
 namespace {
@@ -10,7 +14,7 @@ namespace {
 template <class Object>
 using Owned = std::unique_ptr<Object, void (*)(Object*)>;
 
-// Sound in every way, except that nobody vouches for it.
+// Its certificate names 127.0.0.1 and is sound in every way, except that nobody vouches for it.
 Owned<SSL_CTX> self_signed_context()
 {
     const Owned<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
@@ -30,6 +34,52 @@ Owned<SSL_CTX> self_signed_context()
     return context;
 }
 
+// Answers every request that gets through the handshake with the same response.
+class TlsServer {
+public:
+    explicit TlsServer(std::string response = "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello")
+        : response_(std::move(response))
+    {
+        // OpenSSL writes to the socket in a way that raises it when the client has hung up.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    std::string url(std::string_view host) const { return fmt::format("https://{}:{}/", host, server_.port()); }
+
+    void put_certificate_into(const std::filesystem::path& folder) const
+    {
+        X509* certificate = SSL_CTX_get0_certificate(context_.get());
+        const auto path = folder / fmt::format("{:08x}.0", X509_subject_name_hash(certificate));
+        const Owned<BIO> file(BIO_new_file(path.c_str(), "w"), BIO_free_all);
+        PEM_write_bio_X509(file.get(), certificate);
+    }
+
+    // For each connection so far, "a request" or "nothing".
+    std::vector<std::string> heard(std::size_t connections) const
+    {
+        EXPECT_TRUE(step_until([&] { return heard_.size() >= connections; }));
+        return heard_.items();
+    }
+
+private:
+    void serve(int socket)
+    {
+        const Owned<SSL> session(SSL_new(context_.get()), SSL_free);
+        SSL_set_fd(session.get(), socket);
+        std::array<char, 1024> request{};
+        const bool asked =
+            SSL_accept(session.get()) == 1 && SSL_read(session.get(), request.data(), request.size()) > 0;
+        heard_.add(asked ? "a request" : "nothing");
+        if (asked)
+            SSL_write(session.get(), response_.data(), static_cast<int>(response_.size()));
+    }
+
+    std::string response_;
+    Owned<SSL_CTX> context_ = self_signed_context();
+    peer::Inbox heard_;
+    LoopbackServer server_{[this](int socket) { serve(socket); }};
+};
+
 class HttpClientTest : public OnlineTest {
 protected:
     static std::optional<int> status_of(const std::string& url)
@@ -39,25 +89,42 @@ protected:
         EXPECT_TRUE(step_until([&] { return result.has_value(); }));
         return result;
     }
+
+    engine::HttpReply get_trusting(const TlsServer& server, const std::string& url)
+    {
+        server.put_certificate_into(data_dir.path());
+        std::optional<engine::HttpReply> result;
+        const engine::HttpTransfer transfer({.url = url, .certificate_folder = data_dir.path().string()},
+                                            [&](engine::HttpReply reply) { result = std::move(reply); });
+        EXPECT_TRUE(step_until([&] { return result.has_value(); }));
+        return result.value_or(engine::HttpReply{});
+    }
 };
 
 TEST_F(HttpClientTest, SendsNothingToAServerWhoseCertificateIsNotTrusted)
 {
-    // OpenSSL writes to the socket in a way that raises it when the client has hung up.
-    std::signal(SIGPIPE, SIG_IGN);
-    const auto context = self_signed_context();
-    peer::Inbox heard;
-    const LoopbackServer server([&](int socket) {
-        const Owned<SSL> session(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(session.get(), socket);
-        char first = 0;
-        heard.add(SSL_accept(session.get()) == 1 && SSL_read(session.get(), &first, 1) == 1 ? "a request" : "nothing");
-    });
-
-    EXPECT_EQ(status_of(server.url("https") + "/?user_pass=x"), engine::net_status::no_connection);
+    const TlsServer server;
+    EXPECT_EQ(status_of(server.url("127.0.0.1")), engine::net_status::no_connection);
     EXPECT_TRUE(log.contains("certificate")) << log.text();
-    ASSERT_TRUE(step_until([&] { return heard.size() == 1; }));
-    EXPECT_EQ(heard.items().front(), "nothing");
+    EXPECT_EQ(server.heard(1), Texts{"nothing"});
+}
+
+TEST_F(HttpClientTest, AcceptsATrustedCertificateOnlyFromTheHostThatItNames)
+{
+    const TlsServer server;
+    EXPECT_EQ(get_trusting(server, server.url("127.0.0.1")).body, "hello");
+    EXPECT_THAT(get_trusting(server, server.url("localhost")).error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(server.heard(2), (Texts{"a request", "nothing"}));
+}
+
+TEST_F(HttpClientTest, FollowsNoRedirectionFromHttpsToHttp)
+{
+    FileServer plain;
+    plain.put("/open", "in the clear");
+    const TlsServer server("HTTP/1.0 302 Found\r\nContent-Length: 0\r\nLocation: " + plain.url() + "/open\r\n\r\n");
+    for (const char* scheme : {"https", "HTTPS"})
+        EXPECT_FALSE(get_trusting(server, server.url("127.0.0.1").replace(0, 5, scheme)).ok()) << scheme;
+    EXPECT_EQ(server.heard(2), (Texts{"a request", "a request"}));
 }
 
 TEST_F(HttpClientTest, OpensNothingButHttpAndHttps)
