@@ -1,6 +1,7 @@
 #include "engine/net/od_socket.h"
 
 #include "engine/core/fault.h"
+#include "engine/net/deadline.h"
 
 #include <condition_variable>
 #include <deque>
@@ -16,18 +17,6 @@ using namespace std::chrono_literals;
 constexpr std::size_t most_waiting_packets = 16;
 // How long the thread may take to notice that it should stop, when the socket stays open.
 constexpr auto stop_check_interval = 50ms;
-
-class Deadline {
-public:
-    explicit Deadline(ODSocket::Timeout timeout) : end_(Clock::now() + timeout) {}
-
-    ODSocket::Timeout left() const { return std::chrono::ceil<ODSocket::Timeout>(end_ - Clock::now()); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    Clock::time_point end_;
-};
 
 PlutoStatus status_of(Readiness readiness)
 {

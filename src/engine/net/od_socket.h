@@ -18,7 +18,7 @@ enum class PlutoStatus {
     ok = 0,
     peer_closed = 1,
     socket_error = 2,
-    // Not a byte moved in time, and the connection is still sound.
+    // Nothing was sent or no packet came in time, and the connection is still sound.
     timed_out = 3,
     // The length of a packet is too small or too large.
     malformed = 4,

@@ -23,7 +23,6 @@ std::string reason_of(TcpStream::Transfer transfer)
 
 void TcpClient::init(std::string host, int port, Callback callback)
 {
-    close();
     events_.clear();
     host_ = std::move(host);
     port_ = port;
@@ -35,9 +34,11 @@ void TcpClient::init(std::string host, int port, Callback callback)
 void TcpClient::again()
 {
     require(callback_ != nullptr, "the client has no address yet");
-    close();
+    hang_up();
+    forget(TcpEvent::connected);
+    forget(TcpEvent::packet);
     phase_ = Phase::connecting;
-    connect_deadline_ = std::chrono::steady_clock::now() + connect_timeout;
+    connect_deadline_ = Deadline(connect_timeout);
     if (stream_.open() >= 0 && stream_.set_non_blocking())
         stream_.connect(host_, port_);
 }
@@ -59,9 +60,10 @@ void TcpClient::call(std::string_view message)
 
 void TcpClient::close()
 {
-    std::erase_if(events_, [](const Event& event) { return event.kind == TcpEvent::packet; });
+    forget(TcpEvent::packet);
     if (phase_ != Phase::closed)
-        end(TcpEvent::closed);
+        events_.push_back({TcpEvent::closed});
+    hang_up();
 }
 
 std::string_view TcpClient::status() const
@@ -89,7 +91,7 @@ void TcpClient::await_connection()
         events_.push_back({TcpEvent::connected});
     } else if (readiness == Readiness::error) {
         fail(std::strerror(stream_.connect_error()));
-    } else if (std::chrono::steady_clock::now() > connect_deadline_) {
+    } else if (connect_deadline_.passed()) {
         fail(std::strerror(ETIMEDOUT));
     }
 }
@@ -123,16 +125,21 @@ void TcpClient::receive()
 void TcpClient::fail(std::string reason)
 {
     events_.push_back({TcpEvent::notice, std::move(reason)});
-    end(phase_ == Phase::connecting ? TcpEvent::connect_failed : TcpEvent::closed);
+    events_.push_back({phase_ == Phase::connecting ? TcpEvent::connect_failed : TcpEvent::closed});
+    hang_up();
 }
 
-void TcpClient::end(TcpEvent event)
+void TcpClient::hang_up()
 {
     phase_ = Phase::closed;
     stream_.close();
     reader_ = {};
     unsent_.clear();
-    events_.push_back({event});
+}
+
+void TcpClient::forget(TcpEvent kind)
+{
+    std::erase_if(events_, [kind](const Event& event) { return event.kind == kind; });
 }
 
 // What the callback itself brings about waits for the next step, so that retrying at once cannot loop.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/scheduler.h"
+#include "engine/net/deadline.h"
 #include "engine/net/frames.h"
 #include "engine/net/tcp_stream.h"
 
@@ -22,8 +23,10 @@ public:
     void init(std::string host, int port, Callback callback);
     // A message waits while the connection is being made. Without one it is dropped, with a notice.
     void call(std::string_view message);
-    // Drops what the socket does not take at once, and what has not been reported yet.
+    // Drops what has not been sent, and the packets that have not been reported yet.
     void close();
+    // Replaces any connection without reporting its end, so it is safe beside a listener that reconnects on every
+    // close.
     void again();
     std::string_view status() const;
 
@@ -39,7 +42,8 @@ private:
     void await_connection();
     void send();
     void receive();
-    void end(TcpEvent event);
+    void hang_up();
+    void forget(TcpEvent kind);
     void fail(std::string reason);
     void report();
 
@@ -48,7 +52,7 @@ private:
     Callback callback_;
 
     Phase phase_ = Phase::closed;
-    std::chrono::steady_clock::time_point connect_deadline_;
+    Deadline connect_deadline_;
     TcpStream stream_;
     FrameReader reader_;
     std::string unsent_;

@@ -1,6 +1,7 @@
 #include "engine/net/tcp_stream.h"
 
 #include "engine/core/lifetime.h"
+#include "engine/net/deadline.h"
 #include "engine/net/frames.h"
 
 #include <boost/asio/connect.hpp>
@@ -141,12 +142,11 @@ Readiness TcpStream::wait_writable(Timeout timeout)
 
 Readiness TcpStream::wait(short event, Timeout timeout)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + timeout;
+    const Deadline deadline(timeout);
     if (connect_error() == EINPROGRESS) {
         socket_->io.restart();
         socket_->io.poll();
-        while (connect_error() == EINPROGRESS && socket_->io.run_one_until(deadline) > 0) {
+        while (connect_error() == EINPROGRESS && socket_->io.run_one_for(deadline.left()) > 0) {
         }
     }
     if (connect_error() != 0)
@@ -156,8 +156,7 @@ Readiness TcpStream::wait(short event, Timeout timeout)
     pollfd watched{.fd = socket_->stream.native_handle(), .events = event};
     int result = 0;
     do {
-        const Timeout left = std::max(std::chrono::ceil<Timeout>(deadline - Clock::now()), Timeout::zero());
-        result = poll(&watched, 1, static_cast<int>(left.count()));
+        result = poll(&watched, 1, static_cast<int>(deadline.left().count()));
     } while (result < 0 && errno == EINTR);
     return static_cast<Readiness>(result);
 }

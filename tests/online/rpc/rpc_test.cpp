@@ -197,6 +197,22 @@ TEST_F(Calls, TheConnectionEventsTellOfEveryEndAndNothingReconnectsByItself)
     EXPECT_THAT(hear(1), ElementsAre("close test"));
 }
 
+TEST_F(Calls, ConnectingAgainSettlesBesideAListenerThatReconnectsOnEveryClose)
+{
+    const LoopbackServer server([this](int socket) { keep_requests(socket); });
+    connect(server.port());
+    TcpClientMgr::ConnClose_Event().Reg(this, [](const std::string&) { TcpClientMgr::again(); });
+    EXPECT_THAT(hear(1), ElementsAre("success test"));
+
+    TcpClientMgr::again();
+    EXPECT_THAT(hear(1), ElementsAre("success test"));
+    TcpClientMgr::close();
+    TcpClientMgr::again();
+    EXPECT_THAT(hear(2), ElementsAre("close test", "success test"));
+    step(10);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(Calls, ThePhoneHasItsOwnDescriptorSetAndABrokenOneOnlyDropsCalls)
 {
     const DeadPort nobody(DeadPort::refusing);
