@@ -13,7 +13,7 @@ public:
     bool rpc_call(const std::string& method, const WireValues& arguments);
     // Runs the function now when logged in, otherwise at the end of the login that is under way.
     void loginedCb(std::function<void()> function);
-    // Only while connected.
+    // Does nothing without a connection.
     void login(const std::string& account, const std::string& password);
     void login1() { login(old_account, old_passwd); }
 

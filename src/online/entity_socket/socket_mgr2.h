@@ -10,7 +10,7 @@ class SocketMgr2 final : public SocketClient {
 public:
     // True when the player is attached and the call is queued.
     bool rpc_call_loginBlocking(const std::string& method, const WireValues& arguments);
-    // Only while connected. Gives whether the player is attached.
+    // Does nothing without a connection. Gives whether the player is attached.
     bool loginBlocking(const std::string& account, const std::string& password);
     bool loginBlocking1() { return loginBlocking(old_account, old_passwd); }
 

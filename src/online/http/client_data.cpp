@@ -6,6 +6,8 @@
 #include "shell/log.h"
 #include "ui/window/game_ui_manager.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -24,11 +26,20 @@ void show_failure()
     GameUIManager::show_window(FailureWindow::key);
 }
 
+// So that a peer cannot forge lines of the log, or steer the terminal that shows it.
+std::string on_one_line(std::string_view text)
+{
+    std::string line(text);
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    return line;
+}
+
 // Writes the handler's log line.
 bool succeeded(std::string_view request, int net_status, std::string_view body)
 {
     if (net_status == status::ok)
-        logf("{}_callback_by_http: {}", request, body);
+        logf("{}_callback_by_http: {}", request, on_one_line(body));
     else
         logf("{}_callback_by_http: net status {}", request, net_status);
     return net_status == status::ok;
@@ -44,8 +55,10 @@ void log_fields(const Json& record, Fields fields)
 
 void log_rows(const Json& list, Fields fields)
 {
-    for (const Json& row : list.items())
-        log_fields(row, fields);
+    // A reply has room for two million rows, and a line for each would hold the game for seconds.
+    constexpr std::size_t most_rows = 200;
+    for (std::size_t row = 0; row < std::min(list.size(), most_rows); ++row)
+        log_fields(list.at(row), fields);
 }
 
 bool has_list(const Json& reply, std::string_view key)

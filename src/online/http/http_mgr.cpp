@@ -92,12 +92,12 @@ void HttpMgr::recall()
 void HttpMgr::send()
 {
     State& client = state();
+    closeHttpDlg();
+    stop_watchdog();
+    client.retime.start(1, [](double) { reques_check(); });
     client.in_flight.renew();
     engine::HttpClient::get(client.baseUrl + client.last->requestStr + client.userStr + client.last->rest,
                             client.in_flight.guard(re_callBack));
-    stop_watchdog();
-    client.retime.start(1, [](double) { reques_check(); });
-    closeHttpDlg();
 }
 
 void HttpMgr::closeHttpDlg()

@@ -17,7 +17,7 @@ constexpr int seconds_per_fight_life = 1800;
 
 std::int64_t ServerTimeStore::getServertime()
 {
-    return engine::store().get_int64(time_key);
+    return std::max<std::int64_t>(0, engine::store().get_int64(time_key));
 }
 
 void ServerTimeStore::setServertime(std::int64_t seconds)
@@ -27,7 +27,7 @@ void ServerTimeStore::setServertime(std::int64_t seconds)
 
 int ServerTimeStore::getUserFightLife()
 {
-    return engine::store().get_int(fight_life_key);
+    return std::max(0, engine::store().get_int(fight_life_key));
 }
 
 void ServerTimeStore::setUserFightLife(int count)

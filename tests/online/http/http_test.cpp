@@ -239,6 +239,18 @@ TEST_F(ReplyHandlers, CallNothingOnAWindowThatHasNotBeenMade)
     EXPECT_THAT(take_window_calls(), IsEmpty());
 }
 
+TEST_F(ReplyHandlers, LetNoReplyForgeOrFloodTheLog)
+{
+    friend_add_callback_by_http(status::ok, "done\nforged\x1b[2J");
+    EXPECT_TRUE(log.contains("friend_add_callback_by_http: done forged [2J"));
+
+    std::string rows = "[0";
+    for (int row = 1; row < 5000; ++row)
+        rows += ",0";
+    chat_getmsg_callback_by_http(status::ok, rows + ']');
+    EXPECT_EQ(log.count("msg="), 200);
+}
+
 TEST_F(ReplyHandlers, ALoginRegrowsFightLivesAndNeverTakesAny)
 {
     constexpr int stored = 1'000'000;
