@@ -4,6 +4,7 @@
 #include "engine/host/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/folders.h"
+#include "player/util_data.h"
 #include "scenes/scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ struct Request {
     // Unattended when given.
     int frames = -1;
     std::string screenshot;
+    bool chinese = false;
 };
 
 void play_unattended(engine::Runtime& run, const Request& request)
@@ -46,6 +48,8 @@ bool play(const Request& request)
 
     engine::Runtime run(std::move(options));
     bw::Personality::run({.show_splash = false});
+    if (request.chinese)
+        bw::UtilData::set_language(bw::Language::chinese);
     if (!engine::guarded([&] { scene->open(request.arguments); }))
         return false;
     if (window)
@@ -65,6 +69,7 @@ int main(int argc, char** argv)
     command.add_option("name", request.name, "The scene");
     command.add_option("arguments", request.arguments, "What the scene takes, such as a level number");
     command.add_flag("--list", list, "Name all scenes");
+    command.add_flag("--chinese", request.chinese, "Show it in Chinese");
     auto* frames = command.add_option("--frames", request.frames, "Run this many frames without a window, then end")
                        ->check(CLI::NonNegativeNumber);
     command.add_option("--screenshot", request.screenshot, "Save the last frame as a PNG")->needs(frames);

@@ -5,12 +5,17 @@ namespace bw {
 std::span<const DeveloperScene> developer_scenes()
 {
     static const std::vector<DeveloperScene> scenes{
-        {"endless", open_endless},   //
-        {"layout", open_layout},     //
-        {"level", open_level},       //
-        {"payments", open_payments}, //
-        {"rpctest", open_rpctest},   //
-        {"update", open_update},     //
+        {"alt-dialogs", open_alt_dialogs}, //
+        {"alt-map", open_alt_map},         //
+        {"carousel", open_carousel},       //
+        {"endless", open_endless},         //
+        {"layout", open_layout},           //
+        {"level", open_level},             //
+        {"list-items", open_list_items},   //
+        {"panels", open_panels},           //
+        {"payments", open_payments},       //
+        {"rpctest", open_rpctest},         //
+        {"update", open_update},           //
     };
     return scenes;
 }

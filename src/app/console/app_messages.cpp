@@ -1,5 +1,6 @@
 #include "app/console/app_messages.h"
 
+#include "alt_screens/panels/ui_manager.h"
 #include "app/console/script.h"
 #include "app/startup/personality.h"
 #include "engine/host/message_box.h"
@@ -12,7 +13,10 @@ engine::HostHooks AppMessages::host_hooks()
     return {.on_background = OnEnterBackground, .on_foreground = OnEnterForeground, .on_quit = OnQuit};
 }
 
-void AppMessages::OnQuit() {}
+void AppMessages::OnQuit()
+{
+    UIManager::OnQuit();
+}
 
 void AppMessages::OnRemoteDebugger(const std::string& text)
 {

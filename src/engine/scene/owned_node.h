@@ -32,6 +32,9 @@ public:
             node->remove_from_parent();
     }
 
+    // Gives the node up, and leaves it where it is.
+    std::shared_ptr<Kind> release() { return std::exchange(node_, nullptr); }
+
     const std::shared_ptr<Kind>& ptr() const { return node_; }
     Kind* operator->() const { return node_.get(); }
     Kind& operator*() const { return *node_; }

@@ -12,10 +12,13 @@ void retry_level(Dlgbase& dialog)
 {
     if (!spend_life_or_offer_more())
         return;
-    dialog.close([] {
-        if (BattleScene* scene = BattleManager::battle())
-            scene->restar();
-    });
+    dialog.close(restart_level);
+}
+
+void restart_level()
+{
+    if (BattleScene* scene = BattleManager::battle())
+        scene->restar();
 }
 
 void end_level()

@@ -26,7 +26,8 @@ constexpr int endless_gold(int score)
 
 // For a life, the dialog closes and the level starts afresh.
 void retry_level(Dlgbase& dialog);
-// Does nothing when no level runs.
+// These two do nothing when no level runs.
+void restart_level();
 void end_level();
 
 // Opens the map at the chapter of the level that follows, or at the shut gate before that.

@@ -15,16 +15,6 @@
 namespace bw {
 namespace {
 
-constexpr struct {
-    std::string_view name;
-    int text;
-} button_labels[] = {
-    {"title_lab", 150}, {"vip_lab", 151}, {"store_lab", 152}, {"set_lab", 153}, {"LabelBMFont_12197", 89},
-};
-
-constexpr int cloud_z_order = 100;
-constexpr Vec2 cloud_parking{-80, -2500};
-
 // A level is built while the map is still leaving, and its HUD must not show before the curtain has closed.
 constexpr int leaving_z_order = Dlgbase::usual_z_order + 1;
 
@@ -48,17 +38,15 @@ yq_Home::yq_Home()
     add_button("Button_facebook", facebook_func);
     add_button("addfriendItem", add_friend_func).button->set_enabled(false);
     add_button("Button_sociality", [this] { sociality_func(); }).button->set_enabled(false);
-    for (const auto& [name, text] : button_labels)
+    for (const auto& [name, text] : home_captions)
         labels_.push_back(&add_label(name, text));
 
-    view->add_child(big_cloud.view, cloud_z_order);
-    big_cloud.setPosition(cloud_parking);
+    park_clouds(*view, big_cloud);
 }
 
 void yq_Home::show()
 {
-    const bool chinese = current_language() == Language::chinese;
-    task_Item.button->set_picture(chinese ? "CUI/yq_resouces/home/47.png" : "CUI/yq_resouces/home/71.png");
+    translate_endless_button(*task_Item.button);
     if (isShowing) {
         take_back_key();
         setItemLanguage();

@@ -4,6 +4,7 @@
 #include "screens/map/chapters.h"
 #include "shell/audio_manager.h"
 #include "shell/settings.h"
+#include "ui/transition/clouds.h"
 #include "ui/window/game_ui_manager.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double map_music_volume = 0.3;
 constexpr int first_visit_gold = 200;
+
+constexpr int cloud_z_order = 100;
+constexpr Vec2 cloud_parking{-80, -2500};
 
 ButtonPtr chapter_button(const Node& home, int chapter)
 {
@@ -35,6 +39,18 @@ void enable_open_chapters(const Node& home)
         button->set_touch_enabled(chapter <= last_open);
         button->set_bright(chapter <= last_open);
     }
+}
+
+void translate_endless_button(Sprite& button)
+{
+    const bool chinese = current_language() == Language::chinese;
+    button.set_picture(chinese ? "CUI/yq_resouces/home/47.png" : "CUI/yq_resouces/home/71.png");
+}
+
+void park_clouds(Node& home, const BigCloudLayer& clouds)
+{
+    home.add_child(clouds.view, cloud_z_order);
+    clouds.setPosition(cloud_parking);
 }
 
 void play_map_music()

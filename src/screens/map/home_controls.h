@@ -3,11 +3,29 @@
 
 #include "shell/engine_names.h"
 
+#include <string_view>
+
 namespace bw {
+
+class BigCloudLayer;
+
+// The labels of the buttons in "CUI/yq_Home.json".
+struct HomeCaption {
+    std::string_view name;
+    int text;
+};
+inline constexpr HomeCaption home_captions[] = {
+    {"title_lab", 150}, {"vip_lab", 151}, {"store_lab", 152}, {"set_lab", 153}, {"LabelBMFont_12197", 89},
+};
 
 // These two take a tree of "CUI/yq_Home.json".
 void wire_chapter_buttons(const Node& home, const std::function<void(int chapter)>& on_tap);
 void enable_open_chapters(const Node& home);
+
+// Its picture carries its name.
+void translate_endless_button(Sprite& button);
+// Adds the clouds to the view, out of sight.
+void park_clouds(Node& home, const BigCloudLayer& clouds);
 
 // Or silence, by the player's setting.
 void play_map_music();

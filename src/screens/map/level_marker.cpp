@@ -6,17 +6,6 @@
 #include <fmt/format.h>
 
 namespace bw {
-namespace {
-
-constexpr std::string_view lock_button = "lock_Item";
-constexpr std::string_view buttons[] = {"limit_Item", "time_Item", "standard_Item", "no_Item", lock_button};
-
-std::string_view button_of(MarkerKind kind)
-{
-    return kind == MarkerKind::gate ? lock_button : buttons[static_cast<int>(kind) - 1];
-}
-
-} // namespace
 
 yq_Home_Item yq_Home_Item::create(const Node& model, MarkerKind kind, const Callback& on_tap, int stars, int level)
 {
@@ -25,12 +14,12 @@ yq_Home_Item yq_Home_Item::create(const Node& model, MarkerKind kind, const Call
 
     const LabelPtr number = marker.view->get<Label>("lable_level");
     number->set_number(level);
-    number->set_visible(button_of(kind) != lock_button);
+    number->set_visible(marker_button_of(kind) != marker_lock_button);
 
-    for (const std::string_view name : buttons) {
+    for (const std::string_view name : marker_buttons) {
         const auto wrapper = ComponentUtil::createGUIbutton(marker.view->get<Button>(name), on_tap);
-        wrapper->button->set_enabled(name == button_of(kind));
-        if (name == lock_button)
+        wrapper->button->set_enabled(name == marker_button_of(kind));
+        if (name == marker_lock_button)
             marker.lock_Item = wrapper;
     }
 

@@ -14,6 +14,16 @@ constexpr MarkerKind marker_kind(GameMode mode)
     return static_cast<MarkerKind>(mode);
 }
 
+// The buttons of the marker model, one for each kind, of which a marker shows one.
+inline constexpr std::string_view marker_lock_button = "lock_Item";
+inline constexpr std::string_view marker_buttons[] = {"limit_Item", "time_Item", "standard_Item", "no_Item",
+                                                      marker_lock_button};
+
+constexpr std::string_view marker_button_of(MarkerKind kind)
+{
+    return kind == MarkerKind::gate ? marker_lock_button : marker_buttons[static_cast<int>(kind) - 1];
+}
+
 class yq_Home_Item {
 public:
     // A copy of the model, named "marker_" plus the level number.

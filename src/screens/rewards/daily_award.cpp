@@ -37,9 +37,7 @@ void yq_AwardsDaily::show()
 
 void yq_AwardsDaily::init_data()
 {
-    LoginSlots slots{};
-    for (int slot = 1; DayNumber & day : slots)
-        day = UtilData::get_awardDaily(slot++);
+    const LoginSlots slots = stored_login_slots();
     const DayNumber today = UtilData::get_current_date();
     const StreakMove move = streak_move(slots, today);
     if (move == StreakMove::advance)

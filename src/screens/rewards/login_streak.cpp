@@ -4,6 +4,14 @@
 
 namespace bw {
 
+LoginSlots stored_login_slots()
+{
+    LoginSlots slots{};
+    for (int slot = 1; DayNumber & day : slots)
+        day = UtilData::get_awardDaily(slot++);
+    return slots;
+}
+
 StreakMove streak_move(const LoginSlots& slots, DayNumber today)
 {
     const auto last = std::find_if(slots.rbegin(), slots.rend(), [](DayNumber day) { return day != no_day; });

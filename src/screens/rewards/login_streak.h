@@ -27,6 +27,8 @@ inline constexpr DailyRewards daily_rewards{{
 // The days of the streak so far, and `no_day` for the slots that it has not reached.
 using LoginSlots = std::array<DayNumber, login_slot_count>;
 
+LoginSlots stored_login_slots();
+
 enum class StreakMove { stay, advance, start_over };
 
 StreakMove streak_move(const LoginSlots& slots, DayNumber today);

@@ -29,6 +29,12 @@ void AbstractNode::registerScriptTapHandler()
     view->set_touch_handler([this](const Touch& touch) { return baseScriptTouchHandler(touch); });
 }
 
+void AbstractNode::raise_click()
+{
+    if (const ClickFun function = touch_click_fun)
+        function(*this);
+}
+
 bool AbstractNode::baseScriptTouchHandler(const Touch& touch)
 {
     print("baseScriptTouchHandler：", name_of(touch.phase), touch.point.x, touch.point.y);

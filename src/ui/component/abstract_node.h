@@ -43,6 +43,9 @@ public:
     OwnedNode<> view;
 
 protected:
+    // Calls touch_click_fun, which may destroy this widget.
+    void raise_click();
+
     TouchFun touch_begin_fun;
     TouchFun touch_move_fun;
     TouchFun touch_end_fun;

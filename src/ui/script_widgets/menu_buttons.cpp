@@ -31,9 +31,7 @@ void MenuButton::registerScriptTapHandler()
     image->set_tap_handler([this] {
         if (click_ == Click::audible && GameManager::getEffSongState())
             AudioManager::playEffect("sounds/key.wav");
-        // Through a copy, because the callback may destroy this widget.
-        if (const ClickFun callback = touch_click_fun)
-            callback(*this);
+        raise_click();
     });
 }
 
