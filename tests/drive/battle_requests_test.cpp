@@ -1,5 +1,6 @@
 #include "drive/protocol.h"
-#include "support/game_test.h"
+#include "engine/core/clock.h"
+#include "support/journey_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,41 @@ TEST_F(BattleRequestsTest, EnterClearsTheScreenAndBattleDescribesWhatRuns)
         "bubbles": [{"x": 104.5, "y": 534.5, "face": 8}]})"));
     EXPECT_EQ(game->windows(), std::vector<std::string>{"fight"});
     EXPECT_EQ(game->get("bubblelife"), lives);
+}
+
+using EnterTest = JourneyTest;
+
+TEST_F(EnterTest, NothingThatWasUnderWayActsOnTheNewBattle)
+{
+    const auto tap_in_level = [this](const char* window, const char* widget) {
+        game->enter(50);
+        game->show(window, 1);
+        game->wait(slide_seconds);
+        tap(window, widget, 0);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the splash", [] {}},
+        {"the way to the map", [this] { wait_for("load"), tap("load", "getItem", 0); }},
+        {"the map", [this] { leave_title(); }},
+        {"a window that opens the map as it closes", [this] { game->show("set"); }},
+        {"an overlay that is opening", [this] { game->show("teach_3"); }},
+        {"a retry", [&] { tap_in_level("pause", "tryItem"); }},
+        {"leaving for the map", [&] { tap_in_level("pause", "levelItem"); }},
+        {"the way to the next level", [&] { tap_in_level("result", "contineItem"); }},
+    };
+    for (const auto& [what, set_going] : cases) {
+        SCOPED_TRACE(what);
+        start().level(easy_level(50));
+        set_going();
+        const std::time_t time = engine::wall_clock().now();
+        game->enter(50);
+        EXPECT_EQ(engine::wall_clock().now(), time);
+        EXPECT_EQ(game->windows(), Windows{"fight"});
+        // The fly-in, and the heroine's drop.
+        game->wait(1.5);
+        EXPECT_TRUE(game->battle() && game->battle()->canshoot);
+        EXPECT_EQ(game->windows(), Windows{"fight"});
+    }
 }
 
 } // namespace

@@ -68,7 +68,8 @@ public:
 
     // Registers a story level in place of any with its id.
     void level(BattleConfig record);
-    // These end a running battle, hide the windows and enter the new one. They cost no life.
+    // These end a running battle, hide the windows, wait until those have gone and enter the new one. They cost no
+    // life.
     void enter(int level);
     void enter_endless();
     // Nothing while none runs.
