@@ -1,4 +1,4 @@
-// What a battle needs of the windows that stand over it: the HUD and the tutorial overlays.
+// What a battle needs of the windows that stand over it: the HUD, the tutorial overlays and the dialogs.
 #pragma once
 
 #include <string>
@@ -34,5 +34,14 @@ public:
     // Ends an opening that is under way, so that the next request to hide is obeyed.
     virtual void cut_opening_short() = 0;
 };
+
+// Calls the HUD's gostar, if it shows.
+void start_hud();
+// Takes play and the HUD's tick up again, after a dialog that the HUD has opened. Does nothing without a level.
+void resume_level();
+
+// Sends away the dialogs that speak of a level that is being torn down. A shot in flight can end a level under one of
+// them, and the player then leaves by another.
+void close_level_dialogs();
 
 } // namespace bw

@@ -49,16 +49,6 @@ std::string field_picture(const std::string& file);
 std::string win_letter_picture(int letter);
 inline constexpr int win_letter_count = 4;
 
-// Makes a node and adds it to a parent.
-template <class Kind = Sprite, class... Args>
-std::shared_ptr<Kind> place(Node& parent, Vec2 position, int z_order, Args&&... args)
-{
-    auto node = std::make_shared<Kind>(std::forward<Args>(args)...);
-    node->set_position(position);
-    parent.add_child(node, z_order);
-    return node;
-}
-
 // Loads all that may first be seen or heard during play. The pictures stay loaded for as long as the list is kept.
 std::vector<engine::Picture> preload_field();
 

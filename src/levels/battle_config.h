@@ -62,6 +62,12 @@ struct UnbattleConfig {
     std::vector<BallFace> shootlist;
 };
 
+// The puddings that win a level, or its one boss.
+inline int goal_count(const BattleConfig& level)
+{
+    return level.winType == WinType::boss ? 1 : level.keyNum;
+}
+
 constexpr int stars_for_score(int score, const StarScores& thresholds)
 {
     int stars = max_stars;

@@ -6,6 +6,8 @@
 #include "player/util_data.h"
 #include "shell/layer_manager.h"
 
+#include <algorithm>
+
 using namespace bw;
 
 namespace {
@@ -68,6 +70,17 @@ TEST_F(Level, AWinPaysForWhatIsLeftAndOpensTheResultOnce)
     game->wait(10);
     EXPECT_EQ(opened["result"], std::vector{score});
     EXPECT_EQ(engine::files().read_count(), files_read);
+}
+
+TEST_F(Level, AWinAgainstTheClockPaysForWholeSeconds)
+{
+    level.gamemode = GameMode::time;
+    level.keyNum = 1;
+    play({"2 2 2 2 2 3 3 3 3", " . . . . P . . . ."}, {1});
+    BattleManager::beginTime() = 7.5;
+    BattleManager::hitKeyNum() = 1;
+    scene().fall_over();
+    EXPECT_EQ(now().score, 7 * 1000 + 3800);
 }
 
 TEST_F(Level, TheLastShotMayStillWin)
@@ -209,6 +222,46 @@ TEST_F(Level, TheSameSeedAndTouchesGiveTheSameRunWhateverItLooksLike)
     const BattleState first = run(7, 0);
     EXPECT_TRUE(run(7, 5) == first);
     EXPECT_FALSE(run(8, 0) == first);
+}
+
+TEST_F(Level, ItsSpareOrnamentsFindTheirPicturesAndGoWithIt)
+{
+    play({"2 2 2 2 P 3 3 3 3"}, {1});
+    const auto& over_the_field = LayerManager::get_layer_ui()->children();
+    const std::size_t before = over_the_field.size();
+    scene().gun().loadline();
+    scene().showlable({0, 900}, 2);
+    EXPECT_EQ(over_the_field.size(), before + 1);
+
+    bool gone = false;
+    scene().fallayer().final_fly([&] { gone = true; });
+    EXPECT_EQ(step_until([&] { return gone; }), 30);
+    game->wait(0.5);
+    EXPECT_EQ(over_the_field.size(), before);
+}
+
+TEST_F(BossLevel, WithNoRoomBesideItSpitsIntoTheTopRowAndThenAtTheNearestGap)
+{
+    level.gamemode = GameMode::shots;
+    meet(2, {"2 2 . 2 B 2 . 2 2", " . . . 2 2 . . . ."});
+    game->wait(30);
+    EXPECT_EQ(drawn(), (Drawing{"2 2 7 2 B 2 7 2 2", " . . 7 2 2 . . . ."}));
+}
+
+TEST_F(BossLevel, InACrowdItSpitsAnywhereButAtTheWalls)
+{
+    level.gamemode = GameMode::shots;
+    meet(2, {"2 2 2 2 B 2 2 2 2", " 3 3 3 3 3 3 3 3 3"});
+    game->wait(100);
+    const auto bubbles = now().bubbles;
+    ASSERT_EQ(bubbles.size(), 28u);
+    std::vector<double> places;
+    for (std::size_t spit = 18; spit < bubbles.size(); ++spit)
+        places.push_back(bubbles[spit].centre.x);
+    const auto [left, right] = std::ranges::minmax(places);
+    EXPECT_GT(right - left, 250);
+    EXPECT_GE(left, 90 - 67);
+    EXPECT_LE(right, 550 + 67);
 }
 
 TEST_F(BossLevel, ItsBannerHoldsPlayAndDoesNotEndThePlayersPause)

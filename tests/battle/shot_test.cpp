@@ -9,7 +9,15 @@ using namespace bw;
 
 namespace {
 
-using Shot = FieldTest;
+class Shot : public FieldTest {
+protected:
+    // Two of the first colour in the third row, for a shot at row 4, column 5.
+    void add_pair()
+    {
+        for (const int column : {5, 6})
+            scene().fallayer().add_bubble(grid::cell_centre(3, column, 1136), BallFace::colour_1).init_hook();
+    }
+};
 
 std::vector<std::string> score_labels()
 {
@@ -87,6 +95,9 @@ TEST_F(Shot, ResolvesByTheRulesOfWhatItMeets)
         {"the ceiling takes a shot in the nearest free slot", BallType::normal,
          {"2 . . . . . . . 3"}, 1, 4,
          {"2 . . 1 . . . . 3"}, 0, -1, 0},
+        {"a bomb goes off at the ceiling too", BallType::bomb,
+         {"2 2 . . . 3 . 3 3"}, 1, 4,
+         {"2 2 . . . 3 . 3 3"}, 100, 0, 0},
         // clang-format on
     };
     for (const auto& test : cases) {
@@ -136,10 +147,6 @@ TEST_F(Shot, BanksOffEitherWall)
 TEST_F(Shot, AStreakPaysFromItsSecondMatchAndAMissCostsOneMore)
 {
     play({"# # # # # # # # #", " # # # # # # # # #"}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    const auto add_pair = [&] {
-        for (const int column : {5, 6})
-            scene().fallayer().add_bubble(grid::cell_centre(3, column, 1136), BallFace::colour_1).init_hook();
-    };
     std::vector<int> gains;
     for (const bool match : {true, true, true, false, true, true, true}) {
         const int before = now().score;
@@ -149,6 +156,50 @@ TEST_F(Shot, AStreakPaysFromItsSecondMatchAndAMissCostsOneMore)
         gains.push_back(now().score - before);
     }
     EXPECT_EQ(gains, (std::vector{300, 500, 600, 0, 300, 300, 500}));
+}
+
+TEST_F(Shot, AStreaksEffectsPileUpUntilAMiss)
+{
+    level.ballNum = faces({1});
+    play({"# # # # # # # # #", " # # # # # # # # #"}, {1});
+    const Node& background = *LayerManager::get_layer_model()->children().front();
+    std::vector<int> effects;
+    while (now().combo < 11) {
+        add_pair();
+        shoot_at(4, 5);
+        effects.push_back(static_cast<int>(background.children().size()));
+    }
+    EXPECT_EQ(effects, (std::vector{0, 0, 2, 2, 4, 4, 4, 4, 4, 5, 5}));
+
+    fire_at(3, 1);
+    step_until([&] { return now().combo == -1; });
+    EXPECT_TRUE(background.children().empty());
+    EXPECT_EQ(scene().gun().girl().movement(), "face");
+}
+
+TEST_F(Shot, ASecondBlastStartsTheShakeAfresh)
+{
+    play({"# # # # # # # # #"}, {1});
+    const Node& stage = *LayerManager::get_layer_model();
+    const auto blast = [&] {
+        hitchball& bomb = scene().fallayer().add_bubble(grid::cell_centre(6, 5, 1136), BallFace::colour_1);
+        bomb.set_type(BallType::bomb);
+        scene().bomb_hit(bomb);
+    };
+    const auto swings = [&](int steps) {
+        std::vector<float> places;
+        while (steps-- > 0) {
+            game->step(1);
+            places.push_back(stage.position().x);
+        }
+        return places;
+    };
+    blast();
+    EXPECT_EQ(swings(6), (std::vector<float>{3, 6, 3, 0, -3, -6}));
+    blast();
+    EXPECT_EQ(swings(4), (std::vector<float>{-3, 0, 3, 6}));
+    game->step(56);
+    EXPECT_EQ(swings(3), (std::vector<float>{3, 0, 0}));
 }
 
 TEST_F(Shot, InATopSlotItMatchesBubblesThatHangBelow)

@@ -132,4 +132,23 @@ TEST_F(Impatience, ANewTitlePaysOnce)
     EXPECT_EQ(UtilData::get_gold(), 300);
 }
 
+TEST_F(Impatience, APauseDuringTheWinLeavesNoDialogOverTheRetry)
+{
+    // The result opens over the pause dialog, or else while that closes for its own retry.
+    for (const char* retried_from : {"result", "pause"}) {
+        SCOPED_TRACE(retried_from);
+        start().level(easy_level(8));
+        game->enter(8);
+        wait_for_launcher();
+        game->tap(engine::screen_centre);
+        wait_until([this] { return game->battle()->isWin == WinState::won; });
+        tap("fight", "pause_btn", 2);
+        if (!showing(retried_from))
+            wait_for(retried_from);
+        tap(retried_from, "tryItem", 1.5);
+        EXPECT_EQ(game->windows(), Windows{"fight"});
+        EXPECT_EQ(game->battle()->isWin, WinState::playing);
+    }
+}
+
 } // namespace

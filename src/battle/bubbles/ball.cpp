@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager.h"
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "engine/core/random.h"
 
 namespace bw {

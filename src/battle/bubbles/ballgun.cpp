@@ -2,6 +2,7 @@
 
 #include "battle/field_assets.h"
 #include "battle/layers/bubble_layer.h"
+#include "battle/place.h"
 #include "battle/rules/aim.h"
 #include "battle/scenes/battle_scene.h"
 #include "engine/core/random.h"

@@ -3,6 +3,7 @@
 #include "battle/bubbles/hitchball.h"
 #include "battle/field_assets.h"
 #include "battle/layers/bubble_layer.h"
+#include "battle/place.h"
 #include "battle/scenes/battle_scene.h"
 #include "engine/core/random.h"
 #include "shell/audio_manager.h"

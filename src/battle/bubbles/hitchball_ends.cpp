@@ -2,6 +2,7 @@
 #include "battle/bubbles/boss.h"
 #include "battle/bubbles/hitchball.h"
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "battle/rules/score.h"
 #include "battle/scenes/battle_scene.h"
 #include "engine/animation/particles.h"

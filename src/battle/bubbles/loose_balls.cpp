@@ -1,6 +1,7 @@
 #include "battle/bubbles/loose_balls.h"
 
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "engine/animation/particles.h"
 #include "engine/core/random.h"
 #include "shell/audio_manager.h"

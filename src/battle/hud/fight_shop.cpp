@@ -1,7 +1,7 @@
 #include "battle/hud/fight_shop.h"
 
 #include "battle/hud/gold_shop.h"
-#include "battle/hud/lesson.h"
+#include "battle/lesson.h"
 #include "battle/scenes/battle_scene.h"
 #include "engine/core/fault.h"
 #include "payment/pay_code.h"
@@ -26,7 +26,7 @@ struct Extra {
     std::string_view pay_code;
     PriceItem price;
     // The level that teaches it gives it away.
-    HudLesson taught_by;
+    Lesson taught_by;
 };
 
 struct Offer {
@@ -67,16 +67,6 @@ void grant(ShopItem extra, BattleScene& scene)
         scene.showWave();
         AudioManager::playEffect("sounds/wave.mp3");
     }
-}
-
-void resume_level()
-{
-    BattleScene* scene = BattleManager::battle();
-    if (!scene)
-        return;
-    if (FightUI* hud = BattleManager::fightUI())
-        hud->gostar();
-    scene->pause(false);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/bubbles/ballgun.h"
 #include "battle/field_assets.h"
 #include "battle/layers/bubble_layer.h"
+#include "battle/place.h"
 #include "battle/scenes/battle_scene.h"
 #include "player/util_data.h"
 #include "shell/audio_manager.h"
@@ -52,7 +53,7 @@ void offer(const GUIbutton& button, bool offered)
     button.setTouchEnabled(offered);
 }
 
-void open_second_page(HudLesson taught)
+void open_second_page(Lesson taught)
 {
     if (taught.is_this_level() && !taught.showing())
         GameUIManager::setshow_window(taught.key, 2);
@@ -102,9 +103,6 @@ void DlgFightUI::onhide(Callback on_hidden)
     level_lifetime_.renew();
     BattleManager::fightUI() = nullptr;
     hide_warnings();
-    // A shot in flight can end the level under the open shop, which must not stand over the next one.
-    if (GameUIManager::is_showing("fightshop"))
-        GameUIManager::hide_window("fightshop");
 }
 
 void DlgFightUI::setCfg()
@@ -194,8 +192,7 @@ void DlgFightUI::checkBar()
 
 void DlgFightUI::show_goal_progress()
 {
-    const int goal = cfg->winType == WinType::boss ? 1 : cfg->keyNum;
-    targetFnt->set_text(fmt::format("{}/{}", BattleManager::hitKeyNum(), goal));
+    targetFnt->set_text(fmt::format("{}/{}", BattleManager::hitKeyNum(), goal_count(*cfg)));
 }
 
 void DlgFightUI::count_shots()

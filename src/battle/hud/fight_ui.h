@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/battle_windows.h"
-#include "battle/hud/lesson.h"
 #include "battle/hud/shop_item.h"
+#include "battle/lesson.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/radial_progress.h"
 #include "levels/battle_config.h"
@@ -50,8 +50,8 @@ private:
     void BuyWave();
     void ItemUse(BallType booster);
     bool accept_tap() const;
-    void buy_extra(ShopItem extra, HudLesson taught_by);
-    void after_overlay(HudLesson taught_by, Callback action);
+    void buy_extra(ShopItem extra, Lesson taught_by);
+    void after_overlay(Lesson taught_by, Callback action);
     void halt_play();
     void open_shop(ShopItem item);
 

@@ -8,7 +8,7 @@
 namespace bw {
 namespace {
 
-HudLesson lesson_of(BallType booster)
+Lesson lesson_of(BallType booster)
 {
     if (booster == BallType::bomb)
         return lesson::bomb;
@@ -52,7 +52,7 @@ void DlgFightUI::ItemUse(BallType booster)
 {
     if (!accept_tap())
         return;
-    const HudLesson taught_by = lesson_of(booster);
+    const Lesson taught_by = lesson_of(booster);
     // A tutorial lends its booster whatever the stock.
     if (!taught_by.showing() && UtilData::get_tool_nums(booster) == 0) {
         open_shop(static_cast<ShopItem>(booster));
@@ -71,14 +71,14 @@ bool DlgFightUI::accept_tap() const
     return isbegin;
 }
 
-void DlgFightUI::buy_extra(ShopItem extra, HudLesson taught_by)
+void DlgFightUI::buy_extra(ShopItem extra, Lesson taught_by)
 {
     if (accept_tap())
         after_overlay(taught_by, [this, extra] { open_shop(extra); });
 }
 
 // An overlay that is still opening stays, and the action is dropped.
-void DlgFightUI::after_overlay(HudLesson taught_by, Callback action)
+void DlgFightUI::after_overlay(Lesson taught_by, Callback action)
 {
     if (taught_by.showing())
         GameUIManager::hide_window(taught_by.key, level_lifetime_.guard(std::move(action)));

@@ -2,6 +2,7 @@
 
 #include "battle/bubbles/boss.h"
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "battle/scenes/battle_scene.h"
 
 namespace bw {
@@ -9,6 +10,9 @@ namespace bw {
 fallayer::fallayer(double screenNum)
     : BubbleLayer(screenNum), bossbg_(place(get_layer(), Point{320, height() + 25}, -1, field_picture("top.png")))
 {
+    constexpr float rope_foot = 48;
+    for (const float x : {44, 596})
+        place(*bossbg_, {x, rope_foot}, -1, field_picture("top_rope.png"))->set_anchor({0.5f, 0});
 }
 
 void fallayer::build_cell(Point centre, BallFace code)

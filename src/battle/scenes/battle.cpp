@@ -81,7 +81,7 @@ void battle::checkResult()
 {
     if (BattleManager::isWin() != WinState::playing)
         return;
-    if (BattleManager::hitKeyNum() >= (battleCfg_.winType == WinType::boss ? 1 : battleCfg_.keyNum))
+    if (BattleManager::hitKeyNum() >= goal_count(battleCfg_))
         setWin(WinState::won);
     else if (const auto left = allowance_left(); left && *left <= 0)
         setWin(WinState::lost);

@@ -3,8 +3,10 @@
 
 #include "battle/battle_windows.h"
 #include "battle/bubbles/boss.h"
+#include "battle/place.h"
 #include "battle/rules/aim.h"
 #include "battle/scenes/field.h"
+#include "engine/core/clock.h"
 #include "shell/audio_manager.h"
 #include "ui/window/game_ui_manager.h"
 
@@ -66,18 +68,13 @@ std::unique_ptr<BubbleLayer> BattleScene::replace_layer(std::unique_ptr<BubbleLa
     return std::exchange(field_->fallayer, std::move(layer));
 }
 
-void BattleScene::start_hud()
-{
-    if (FightUI* hud = BattleManager::fightUI())
-        hud->gostar();
-}
-
 void BattleScene::game_over()
 {
     if (!field_)
         return;
     BattleManager::clearAll();
     GameUIManager::hide_window("fight");
+    close_level_dialogs();
     GameListener::remove_listener(MAIN_EVENT_MODEL_LAYER, SUB_EVENT_TOUCH, touch_);
     level_lifetime_.renew();
     field_.reset();
@@ -190,11 +187,15 @@ void BattleScene::revive(Callback settled)
     BattleManager::hide_ball(-1);
     fallayer().set_respeed(push_back::continued);
     fallayer().set_dealine(far_above);
-    field_->concluded = field_->paused = false;
+    field_->concluded = false;
     apply_pause();
 
     field_->relivetimer.stop();
-    field_->relivetimer.start(grace_seconds, [this, settled = std::move(settled)](double) {
+    // A pause holds the push-back up, so it does not use up the grace either.
+    field_->grace_steps = engine::steps_in(grace_seconds);
+    field_->relivetimer.start(0, [this, settled = std::move(settled)](double) {
+        if (field_->paused || --field_->grace_steps > 0)
+            return;
         field_->relivetimer.stop();
         fallayer().update_dearline();
         update_canshoot();

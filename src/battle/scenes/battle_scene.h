@@ -27,12 +27,12 @@ public:
     virtual const BattleConfig* battleCfg() const { return nullptr; }
     ballgun& gun();
     BubbleLayer& fallayer();
-    // Matches in a row, less one after a miss.
+    // Matches in a row. It starts at 0, and a miss sets it to -1.
     int combo() const;
 
     // A shot in flight flies on. Resuming does nothing to a level that is won or lost.
     virtual void pause(bool paused);
-    // Goes on with a lost level.
+    // Goes on with a lost level. One that was lost during a pause still waits for the resume.
     virtual void relive();
     // Ends whatever battle is running, and builds this one anew.
     void restar();
@@ -90,7 +90,6 @@ protected:
     // Takes the place of the present layer, which is given back.
     std::unique_ptr<BubbleLayer> replace_layer(std::unique_ptr<BubbleLayer> layer);
     Node& background();
-    static void start_hud();
     // Guards a step that is handed to someone else, so that the teardown calls it off.
     const engine::Lifetime& level_lifetime() const { return level_lifetime_; }
 

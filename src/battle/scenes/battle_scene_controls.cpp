@@ -1,4 +1,5 @@
 // What a scene does when asked: touches, boosters, the push-back and the things that fly over the field.
+#include "battle/place.h"
 #include "battle/scenes/battle_scene.h"
 #include "battle/scenes/field.h"
 #include "shell/effect.h"

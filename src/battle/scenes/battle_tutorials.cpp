@@ -1,6 +1,6 @@
 // The first story levels' tutorials: which overlay each shows, what it gives, and what a touch does meanwhile.
-#include "battle/battle_windows.h"
 #include "battle/bubbles/ballgun.h"
+#include "battle/lesson.h"
 #include "battle/scenes/battle.h"
 #include "player/util_data.h"
 #include "ui/window/game_ui_manager.h"
@@ -10,35 +10,23 @@
 namespace bw {
 namespace {
 
-constexpr int aiming_level = 1;
-constexpr int boosters_level = 6;
-// Its clock waits until the first page has been read.
-constexpr int clock_level = 7;
-// Its overlay follows the boss's banner.
-constexpr int boss_level = 12;
-
-struct Lesson {
-    int level;
-    const char* key;
+// What follows the intro of a level.
+struct Welcome {
+    Lesson lesson;
     bool paged = false;
     std::vector<BallType> gifts;
 };
 
-const Lesson lessons[] = {
-    {aiming_level, "teach_1"},
-    {2, "teach_2", true},
-    {3, "teach_3", false, {BallType::bomb}},
-    {4, "teach_4", false, {BallType::dyer}},
-    {5, "teach_5", false, {BallType::iron}},
-    {boosters_level, "teach_6", false, {BallType::bomb, BallType::dyer, BallType::iron}},
-    {clock_level, "teach_7", true},
-    {9, "teach_8"},
+const Welcome welcomes[] = {
+    {lesson::aiming},
+    {lesson::more_shots, true},
+    {lesson::bomb, false, {BallType::bomb}},
+    {lesson::dyer, false, {BallType::dyer}},
+    {lesson::iron, false, {BallType::iron}},
+    {lesson::all_boosters, false, {BallType::bomb, BallType::dyer, BallType::iron}},
+    {lesson::more_seconds, true},
+    {lesson::wave},
 };
-
-TeachOverlay* overlay_on(int level, const char* key)
-{
-    return BattleManager::battleId() == level ? TeachOverlay::showing(key) : nullptr;
-}
 
 } // namespace
 
@@ -46,7 +34,7 @@ void battle::intro_ended()
 {
     if (!concluded())
         showTeach();
-    if (!overlay_on(clock_level, "teach_7"))
+    if (!lesson::more_seconds.showing())
         start_hud();
     UtilData::set_current_tower(BattleManager::battleId());
 }
@@ -54,17 +42,18 @@ void battle::intro_ended()
 void battle::showTeach()
 {
     BattleManager::isbegin() = true;
-    const auto* lesson = std::ranges::find(lessons, BattleManager::battleId(), &Lesson::level);
-    if (lesson == std::end(lessons))
+    const auto* welcome = std::ranges::find_if(welcomes, &Lesson::is_this_level, &Welcome::lesson);
+    if (welcome == std::end(welcomes))
         return;
-    if (lesson->paged)
-        GameUIManager::setshow_window(lesson->key, 1);
+    const auto& [lesson, paged, gifts] = *welcome;
+    if (paged)
+        GameUIManager::setshow_window(lesson.key, 1);
     else
-        GameUIManager::show_window(lesson->key);
+        GameUIManager::show_window(lesson.key);
 
-    if (lesson->gifts.empty() || UtilData::get_current_tower() >= lesson->level)
+    if (gifts.empty() || UtilData::get_current_tower() >= lesson.level)
         return;
-    for (const BallType booster : lesson->gifts)
+    for (const BallType booster : gifts)
         UtilData::add_tool_nums(booster, 1);
     if (FightUI* hud = BattleManager::fightUI())
         hud->show_item();
@@ -72,31 +61,31 @@ void battle::showTeach()
 
 void battle::banner_passed()
 {
-    if (BattleManager::battleId() == boss_level && !concluded())
-        GameUIManager::show_window("teach_9");
-    if (!overlay_on(boss_level, "teach_9"))
+    if (lesson::boss.is_this_level() && !concluded())
+        GameUIManager::show_window(lesson::boss.key);
+    if (!lesson::boss.showing())
         hold(false);
 }
 
 void battle::touch_ended(Point point)
 {
-    const auto close_then = [this](const char* key, auto step) {
-        GameUIManager::hide_window(key, level_lifetime().guard(step));
+    const auto close_then = [this](Lesson lesson, auto step) {
+        GameUIManager::hide_window(lesson.key, level_lifetime().guard(step));
     };
 
-    if (TeachOverlay* aiming = overlay_on(aiming_level, "teach_1")) {
+    if (TeachOverlay* aiming = lesson::aiming.showing()) {
         if (aiming->getIndex() == 1) {
             aiming->goto_(2);
             gun().shoot(point);
         } else if (aiming->getIndex() == 2) {
-            close_then("teach_1", [this, point] { gun().shoot(point); });
+            close_then(lesson::aiming, [this, point] { gun().shoot(point); });
         }
-    } else if (overlay_on(boosters_level, "teach_6")) {
-        GameUIManager::hide_window("teach_6");
-    } else if (const TeachOverlay* clock = overlay_on(clock_level, "teach_7"); clock && clock->getIndex() == 1) {
-        close_then("teach_7", start_hud);
-    } else if (overlay_on(boss_level, "teach_9")) {
-        close_then("teach_9", [this] { hold(false); });
+    } else if (lesson::all_boosters.showing()) {
+        GameUIManager::hide_window(lesson::all_boosters.key);
+    } else if (const TeachOverlay* clock = lesson::more_seconds.showing(); clock && clock->getIndex() == 1) {
+        close_then(lesson::more_seconds, start_hud);
+    } else if (lesson::boss.showing()) {
+        close_then(lesson::boss, [this] { hold(false); });
     } else {
         gun().shoot(point);
     }

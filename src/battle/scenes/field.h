@@ -4,6 +4,7 @@
 #include "battle/bubbles/ballgun.h"
 #include "battle/field_assets.h"
 #include "battle/layers/bubble_layer.h"
+#include "battle/place.h"
 #include "battle/scenes/battle_scene.h"
 #include "battle/scenes/scenery.h"
 #include "shell/layer_manager.h"
@@ -32,7 +33,10 @@ struct BattleScene::Field {
     bool paused = false;
     bool held = false;
     bool concluded = false;
+
+    // What is left of the dead line's grace after a continue.
     timer relivetimer;
+    std::int64_t grace_steps = 0;
 
     // The group being built, in the order of joining.
     Bubbles bomblist;

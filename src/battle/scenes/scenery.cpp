@@ -1,6 +1,7 @@
 #include "battle/scenes/scenery.h"
 
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/skeleton.h"
 

@@ -1,6 +1,7 @@
 #include "battle/scenes/win_show.h"
 
 #include "battle/field_assets.h"
+#include "battle/place.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
 

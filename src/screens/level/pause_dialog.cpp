@@ -12,16 +12,6 @@ namespace {
 constexpr int title_text = 81;
 constexpr int resume_text = 160;
 
-void resume_level()
-{
-    BattleScene* scene = BattleManager::battle();
-    if (!scene)
-        return;
-    scene->pause(false);
-    if (FightUI* hud = BattleManager::fightUI())
-        hud->gostar();
-}
-
 // Unlike chapter_after_level, it never scrolls to a gate.
 void chapter_after_pause(int level)
 {

@@ -136,4 +136,25 @@ TEST_F(Hud, ButtonsWaitForTheIntroAndNeverFireAShot)
     EXPECT_EQ(text("iron_btn/num_fnt"), "1");
 }
 
+TEST_F(Hud, ALevelLostUnderThePauseDialogGoesOnOnlyAtItsResume)
+{
+    level.ballQty = 1;
+    play_level(plain_level);
+    ASSERT_TRUE(tap_field());
+    tap_and_wait("pause_btn");
+    ASSERT_EQ(opened["leave"].size(), 1u);
+
+    // As if that shot had settled below the dead line.
+    scene().fallayer().set_position(dead_line_height - 50 - BattleManager::get_bottomLine());
+    scene().relive();
+    const double stood_at = now().current_y;
+    game->wait(1);
+    EXPECT_FALSE(now().canshoot);
+    EXPECT_EQ(now().current_y, stood_at);
+    tap_and_wait("contineItem", "pause");
+    game->wait(1);
+    EXPECT_TRUE(now().canshoot);
+    EXPECT_EQ(opened["leave"].size(), 1u);
+}
+
 } // namespace
