@@ -21,7 +21,7 @@ struct TitleRecord {
     int msg_info;
     AwardType award_type;
     int awrad_nums;
-    // For the titles screen to mark in its own copy of the rows.
+    // No screen reads it.
     bool is_get;
 };
 

@@ -6,10 +6,22 @@
 
 namespace bw {
 
+WidgetPtr held_copy(const Node& model, std::string holder_name)
+{
+    auto holder = std::make_shared<Widget>();
+    holder->set_name(std::move(holder_name));
+    holder->set_size(model.size());
+    const NodePtr copy = model.clone();
+    copy->set_visible(true);
+    copy->set_position(model.size().centre());
+    holder->add_child(copy);
+    return holder;
+}
+
 NodePtr add_numbered_row(ListView& list, const Node& model)
 {
-    NodePtr row = list.add_copy_of(model);
-    row->set_name(fmt::format("row_{}", list.rows().size()));
+    NodePtr row = held_copy(model, fmt::format("row_{}", list.rows().size() + 1));
+    list.add_row(row);
     return row;
 }
 

@@ -1,11 +1,14 @@
-// Sets of widgets that a layout numbers from 1, such as "star_1" to "star_3".
+// Sets of widgets that are numbered from 1, such as "star_1" to "star_3" or the rows of a list.
 #pragma once
 
 #include "ui/widget_names.h"
 
 namespace bw {
 
-// Adds a copy of the model to the list, named "row_" plus its place.
+// A visible copy of the model, in a holder of its size. All copies have the model's name; the holder's tells them
+// apart.
+WidgetPtr held_copy(const Node& model, std::string holder_name);
+// Adds a held copy of the model to the list, as "row_" plus its place.
 NodePtr add_numbered_row(ListView& list, const Node& model);
 
 NodePtr star_of(const Node& panel, int number);

@@ -41,4 +41,27 @@ TEST_F(Endless, OpensAfterLevel24AndARunSetsTheBestScore)
     EXPECT_EQ(text("enterunlimit", "HighestScore_lab"), std::to_string(score));
 }
 
+TEST_F(Endless, BothWaysInNeedALifeAndTurningBackCostsNone)
+{
+    reach_map([] {
+        store_wins(24);
+        UtilData::set_life(0);
+    });
+    tap("home", "task_Item");
+    EXPECT_EQ(game->windows(), (Windows{"buypower", "home", "user"}));
+    press_back();
+
+    game->show("limittips");
+    game->wait(slide_seconds);
+    tap("limittips", "getItem");
+    EXPECT_EQ(game->windows(), (Windows{"buypower", "home", "limittips", "user"}));
+    tap("buypower", "getItem");
+    tap("limittips", "close_Item");
+
+    tap("home", "task_Item");
+    tap("enterunlimit", "close_Item");
+    EXPECT_EQ(game->windows(), just_the_map);
+    EXPECT_EQ(UtilData::get_life(), 5);
+}
+
 } // namespace

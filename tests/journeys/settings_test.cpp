@@ -44,6 +44,12 @@ TEST_F(ChangingSettings, ALanguageReachesTheMapAtOnceAndEachDialogAtItsNextShow)
     EXPECT_EQ(text("home", "vip_lab"), "会员");
     expect_dialogs_in(Language::chinese);
 
+    tap("home", "sett_Item");
+    tap("set", "language_Item");
+    tap("set", "Button_language");
+    EXPECT_EQ(text("home", "vip_lab"), "VIP") << "English is the first row";
+    UtilData::set_language(Language::chinese);
+
     options.clock = "2027-01-16T12:00:00";
     start();
     leave_title();

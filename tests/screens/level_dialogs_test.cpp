@@ -1,6 +1,7 @@
 #include "battle/battle_manager.h"
 #include "support/journey_test.h"
 #include "ui/texts.h"
+#include "ui/transition/curtain.h"
 #include "ui/window/game_ui_manager.h"
 
 using namespace bw;
@@ -60,6 +61,25 @@ TEST_F(LevelDialogs, TheStartDialogStatesTheGoalAndTheBestStars)
     }
 }
 
+TEST_F(LevelDialogs, ALevelThatTheCatalogueLacksCostsNoLifeAndLeadsToTheMap)
+{
+    open("start", 101);
+    tap("start", "contineItem");
+    EXPECT_EQ(game->windows(), just_the_map);
+    EXPECT_EQ(UtilData::get_life(), 5);
+}
+
+TEST_F(LevelDialogs, TheContinueOfferKeepsTheGoldThatItOpenedWith)
+{
+    open("leave", 1);
+    tap("leave", "gold_Item");
+    tap("shop", "getItem");
+    tap("shop", "backItem");
+    EXPECT_EQ(text("leave", "Panel_gold/goldLabel"), "100");
+    open("leave", 1);
+    EXPECT_EQ(text("leave", "Panel_gold/goldLabel"), "260");
+}
+
 TEST_F(LevelDialogs, PlayingOnBringsTheBoosterOfTheMode)
 {
     const std::pair<int, BallType> cases[] = {{1, BallType::bomb}, {2, BallType::iron}, {3, BallType::dyer}};
@@ -108,6 +128,57 @@ TEST_F(LevelDialogs, AResultRaisesTheTitleAndOffersTheCards)
     EXPECT_TRUE(showing("vip"));
 }
 
+TEST_F(LevelDialogs, AWonLevelIsRetriedForALife)
+{
+    game->level(easy_level(30));
+    game->enter(30);
+    shoot_until("result");
+    UtilData::set_life(1);
+    tap("result", "tryItem");
+    EXPECT_EQ(game->windows(), Windows{"fight"});
+    EXPECT_EQ(game->battle()->score, 0);
+    EXPECT_EQ(UtilData::get_life(), 0);
+}
+
+TEST_F(LevelDialogs, NextGoesNoFurtherThanLevel99)
+{
+    win(99, 300);
+    EXPECT_EQ(UtilData::get_tower_stars(99), 3);
+    EXPECT_EQ(UtilData::get_totals_statrs(), 0);
+    game->wait(slide_seconds);
+    tap("result", "contineItem", curtain_seconds);
+    EXPECT_EQ(text("start", "level_label"), "99");
+}
+
+TEST_F(LevelDialogs, AResultOverAnEndlessRunOnlyPaysGold)
+{
+    game->enter_endless();
+    for (const auto& [score, gold] : {std::pair(10000, 0), std::pair(25000, 2)}) {
+        UtilData::set_gold(0);
+        open("result", score);
+        EXPECT_EQ(UtilData::get_gold(), gold);
+    }
+    game->step(1, true);
+    EXPECT_EQ(text("result", "level_label"), "∞");
+    EXPECT_EQ(stars_shown("result"), 3);
+    EXPECT_FALSE(has("result", "contineItem") || has("result", "tips_bg"));
+    EXPECT_FALSE(UtilData::check_tower(1));
+    EXPECT_EQ(UtilData::get_life(), 5);
+
+    game->enter(1);
+    open("result", 0);
+    EXPECT_TRUE(has("result", "contineItem"));
+}
+
+TEST_F(LevelDialogs, TheWayBackOpensTheCurtainOverAMapThatNeverLeft)
+{
+    game->show("home");
+    open("lost", 0);
+    tap("lost", "closeItem", curtain_seconds);
+    EXPECT_TRUE(has("home", "marker_1"));
+    EXPECT_FALSE(Curtain::needOpen());
+}
+
 TEST_F(LevelDialogs, TheWayBackLeadsToTheNextChapterOrToItsShutGate)
 {
     const struct {
@@ -152,6 +223,10 @@ TEST_F(LevelDialogs, AnEndlessRunPaysWhatItShowsAndMarksANewBest)
         EXPECT_EQ(has("unlimit", "HistoricalHighestIcon_img2"), new_best);
         EXPECT_FALSE(has("unlimit", "HistoricalHighestIcon_img"));
     }
+    UtilData::set_language(Language::chinese);
+    game->show("unlimit", 25000);
+    tap("unlimit", "Share_btn");
+    EXPECT_TRUE(has("unlimit", "HistoricalHighestIcon_img"));
 }
 
 } // namespace

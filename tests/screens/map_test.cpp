@@ -76,11 +76,27 @@ TEST_F(Map, StarsOpenTheGateAndTheChapterButton)
     EXPECT_FALSE(has("home", "marker_0"));
 
     scroll_to_top();
-    tap("home", "up_arrow", 0.95);
+    tap("home", "preItem", 0.95);
     EXPECT_TRUE(has("home", "marker_12"));
     game->wait(1.1);
     EXPECT_TRUE(in_view("marker_13"));
     EXPECT_EQ(game->windows(), just_the_map);
+}
+
+TEST_F(Map, TheHandStandsOverTheNextLevelAndOnlyInItsChapter)
+{
+    reach_map([] { store_wins(11, 1); });
+    const Vec2 offset = game->widget("home", "hand").box.centre() - game->widget("home", "marker_12").box.centre();
+    EXPECT_NEAR(offset.x, 80, 0.1);
+    EXPECT_NEAR(offset.y, 177.5, 7.6) << "170, and up to 15 more in a hop";
+    EXPECT_NEAR(home().get<ScrollView>("ScrollView_9237")->percent(), 100. / 12, 0.01);
+
+    reach_map([] { store_wins(12, 1); });
+    EXPECT_TRUE(in_view("marker_1")) << "the gate is shut";
+    EXPECT_FALSE(has("home", "hand"));
+    scroll_to_top();
+    tap("home", "lock_Item");
+    EXPECT_EQ(game->windows(), just_the_map) << "this gate has nothing to say";
 }
 
 TEST_F(Map, SaysWhyTheRoadGoesNoFurther)

@@ -86,6 +86,8 @@ TEST_F(Rewards, TheTaskListShowsItsRowsAndClosesAtOnce)
     EXPECT_EQ(text("task", "row_7/word_4"), "799");
     EXPECT_TRUE(has("task", "row_6/img_2"));
     EXPECT_FALSE(has("task", "row_6/img_1"));
+    game->tap("task", "get_Item");
+    EXPECT_EQ(UtilData::get_gold(), 100);
     game->tap("task", "backItem");
     EXPECT_EQ(game->windows(), just_the_map);
 }

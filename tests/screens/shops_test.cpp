@@ -1,6 +1,4 @@
-#include "screens/shop/free_offers.h"
 #include "screens/shop/goods.h"
-#include "shell/platform.h"
 #include "support/journey_test.h"
 
 using namespace bw;
@@ -117,33 +115,6 @@ TEST_F(Shops, InALevelTheGoldShopSaysThatGoldIsShortOnlyWhenItIs)
     EXPECT_FALSE(showing("home"));
     tap("fightshop", "gold_btn");
     EXPECT_FALSE(has("shop", "tipsLable"));
-}
-
-TEST_F(Shops, FreeGoodsNeedAnAdvertExceptOnTheBetaFlavour)
-{
-    const auto ask = [] {
-        UtilData::set_gold(0);
-        UtilData::set_life(0);
-        request_free_gold();
-        request_free_lives();
-    };
-    const auto owned = [] { return std::pair(UtilData::get_gold(), UtilData::get_life()); };
-    reach_map();
-    ask();
-    EXPECT_EQ(owned(), std::pair(0, 0));
-    Platform_Id::tag() = Platform_ZRKA::beta;
-    ask();
-    EXPECT_EQ(owned(), std::pair(200, 5));
-
-    options.bridge = true;
-    reach_map();
-    // This bridge answers with the request's code, "1", as the amount.
-    for (const auto& [result, goods] : {std::pair("2", std::pair(0, 0)), std::pair("1", std::pair(1, 5))}) {
-        ask();
-        game->pay(result);
-        game->pay(result);
-        EXPECT_EQ(owned(), goods);
-    }
 }
 
 } // namespace

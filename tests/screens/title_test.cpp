@@ -1,10 +1,39 @@
+#include "screens/title/splash.h"
 #include "support/journey_test.h"
+#include "ui/window/game_ui_manager.h"
 
 using namespace bw;
 
 namespace {
 
 using Title = JourneyTest;
+
+TEST_F(Title, FollowsABlankSplashAfterATenthOfASecond)
+{
+    start().step(5);
+    EXPECT_EQ(game->windows(), Windows{"loading"});
+    EXPECT_FALSE(has("loading", "logo1_img") || has("loading", "logo2_img"));
+    game->step(1);
+    EXPECT_EQ(game->windows(), Windows{"load"});
+    EXPECT_EQ(text("load", "start_label"), "start");
+}
+
+TEST_F(Title, TheSlowSplashFadesThroughItsLogos)
+{
+    options.start.show_splash = false;
+    for (const auto& [logos, seconds] : {std::pair(Loading::Logos::one, 2.5), std::pair(Loading::Logos::two, 6.5)}) {
+        start();
+        GameUIManager::window_registry()["loading"] = [logos = logos] { return std::make_unique<Loading>(logos); };
+        // Its own show would take the quick way on.
+        GameUIManager::create_window("loading")->Dlgbase::show();
+        GameUIManager::find_window<Loading>("loading")->fadeOut();
+        game->wait(seconds - 0.1);
+        ASSERT_EQ(game->windows(), Windows{"loading"});
+        EXPECT_FALSE(has("loading", "logo1_img"));
+        game->wait(0.2);
+        EXPECT_EQ(game->windows(), Windows{"load"});
+    }
+}
 
 TEST_F(Title, TheBackKeyAsksBeforeQuitting)
 {

@@ -163,14 +163,6 @@ void ListView::insert_row(const NodePtr& row, std::size_t index)
     arrange();
 }
 
-NodePtr ListView::add_copy_of(const Node& model)
-{
-    NodePtr row = model.clone();
-    row->set_visible(true);
-    add_row(row);
-    return row;
-}
-
 void ListView::clear()
 {
     content().remove_all_children();

@@ -60,8 +60,6 @@ public:
     const std::vector<NodePtr>& rows() const { return content().children(); }
     void add_row(const NodePtr& row) { insert_row(row, rows().size()); }
     void insert_row(const NodePtr& row, std::size_t index);
-    // Adds a visible clone of the model and gives it.
-    NodePtr add_copy_of(const Node& model);
     void clear();
     // The room between two rows.
     void set_gap(float gap);

@@ -40,8 +40,7 @@ yq_Leave::yq_Leave() : SlidingDialog("CUI/yq_Leave.json", "Panel_9539", {.back_k
     add_label("tool_label", booster_text);
     add_button("get_Item", [this] { getFunc(); });
     add_label("get_Item/goldLabel", play_on_text);
-    add_titled_button(
-        "leav_Item", give_up_text, [this] { leaveFunc(); }, give_up_size);
+    add_titled_button("leav_Item", give_up_text, [this] { leaveFunc(); }).setButtonSize(give_up_size);
     add_button("gold_Item", addGoldFunc);
     get("light_bg")->run(act::forever(act::rotate_by(light_turn_seconds, light_turn_degrees)));
 }
@@ -70,7 +69,7 @@ void yq_Leave::pay_over(BallType booster)
 {
     UtilData::add_tool_nums(booster, 1);
     // A player who has given up while the payment was under way keeps the booster; the level stays lost.
-    if (!isShowing || is_closing())
+    if (!is_open())
         return;
     if (BattleScene* scene = BattleManager::battle())
         scene->relive();

@@ -8,21 +8,10 @@ namespace bw {
 namespace level_text {
 inline constexpr int stage = 12;
 inline constexpr int start = 14;
-inline constexpr int share = 30;
-inline constexpr int share_hint = 38;
-inline constexpr int reward = 56;
 inline constexpr int retry = 161;
 inline constexpr int map = 162;
 inline constexpr int endless_mode = 226;
 } // namespace level_text
-
-// One gold for every so many points of an endless run.
-inline constexpr int exchangeGold = 10000;
-
-constexpr int endless_gold(int score)
-{
-    return score / exchangeGold;
-}
 
 // For a life, the dialog closes and the level starts afresh.
 void retry_level(Dlgbase& dialog);

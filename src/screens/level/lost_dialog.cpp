@@ -1,6 +1,7 @@
 #include "screens/level/lost_dialog.h"
 
 #include "battle/battle_manager.h"
+#include "screens/common_texts.h"
 #include "screens/level/level_flow.h"
 #include "shell/audio_manager.h"
 
@@ -15,7 +16,7 @@ yq_Lost::yq_Lost() : SlidingDialog("CUI/yq_Lost.json", "Panel_10287", {.back_key
 {
     add_text("info_lable", level_text::stage);
     add_label("npcLabel", comfort_text);
-    add_label("tipsLable", level_text::reward);
+    add_label("tipsLable", common_text::reward);
     add_button("tryItem", [this] { tryFunc(); });
     add_label("tryItem/word", level_text::retry);
     add_close_button("closeItem");

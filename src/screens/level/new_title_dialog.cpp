@@ -1,7 +1,7 @@
 #include "screens/level/new_title_dialog.h"
 
 #include "player/util_data.h"
-#include "screens/level/level_flow.h"
+#include "screens/common_texts.h"
 #include "screens/numbered_widgets.h"
 
 #include <fmt/format.h>
@@ -12,7 +12,6 @@ namespace {
 constexpr int heading_text = 51;
 constexpr int congratulation_text = 34;
 constexpr int prize_text = 36;
-constexpr int claim_text = 37;
 constexpr int first_name_text = 1007;
 
 } // namespace
@@ -24,11 +23,9 @@ yq_NewTitle::yq_NewTitle()
     add_label("titleLable", heading_text);
     add_label("npcLable", congratulation_text);
     add_label("awrdLable", prize_text);
-    add_label("shardLable", level_text::share_hint);
-    add_titled_button(
-        "getItem", claim_text, [this] { getFunc(); }, get("getItem")->size());
-    add_titled_button(
-        "shaderItem", level_text::share, [this] { shardeFunc(); }, get("shaderItem")->size());
+    add_label("shardLable", common_text::share_hint);
+    add_fixed_button("getItem", common_text::claim, [this] { getFunc(); });
+    add_fixed_button("shaderItem", common_text::share, [this] { shardeFunc(); });
 }
 
 void yq_NewTitle::show()

@@ -2,6 +2,8 @@
 
 #include "battle/battle_manager.h"
 #include "engine/animation/particles.h"
+#include "screens/common_texts.h"
+#include "screens/level/endless_result.h"
 #include "screens/level/level_flow.h"
 #include "screens/map/chapters.h"
 #include "screens/map/home_screen.h"
@@ -65,7 +67,7 @@ yq_Result::yq_Result()
 {
     add_text("info_lable", level_text::stage);
     add_label("npcLabel1", praise_text);
-    add_label("tipsLable", level_text::reward);
+    add_label("tipsLable", common_text::reward);
     add_label("tryItem/word", level_text::retry);
     add_label("contineItem/word", next_text);
     add_close_button("closeItem");
@@ -114,13 +116,14 @@ void yq_Result::settle_endless_run(int score)
     level_label->set_text("∞");
     show_stars(*Panel_star, max_stars);
     tips_bg->set_visible(false);
-    UtilData::add_gold(endless_gold(score));
+    if (score > exchangeGold)
+        UtilData::add_gold(endless_gold(score));
 }
 
 void yq_Result::showStar(int count)
 {
+    calm_stars();
     show_stars(*Panel_star, 0);
-    Panel_star->stop_all_actions();
     for (int star = 1; star <= count; ++star)
         Panel_star->run(act::after(star_entrances[star - 1].seconds, [this, star] { light_star(star); }));
 }
@@ -140,10 +143,15 @@ void yq_Result::light_star(int number)
     star_effects_.emplace_back(effect);
 }
 
-void yq_Result::onhide(Callback on_hidden)
+void yq_Result::calm_stars()
 {
     Panel_star->stop_all_actions();
     star_effects_.clear();
+}
+
+void yq_Result::onhide(Callback on_hidden)
+{
+    calm_stars();
     SlidingDialog::onhide(std::move(on_hidden));
 }
 

@@ -25,6 +25,8 @@ private:
     // One after the other.
     void showStar(int count);
     void light_star(int number);
+    // Calls off the stars that are still to come, and removes the effects.
+    void calm_stars();
     void tryFunc();
     void contineFunc();
     void go_on_behind_curtain(int level);

@@ -25,33 +25,44 @@ yq_Start::yq_Start()
       npcLabel1(add_label("npcLabel1", shots_goal_text))
 {
     add_text("info_lable", level_text::stage);
-    add_titled_button(
-        "contineItem", level_text::start, [this] { contineFunc(); }, start_button_size);
+    add_titled_button("contineItem", level_text::start, [this] { contineFunc(); }).setButtonSize(start_button_size);
     add_close_button("closeItem");
+}
+
+void yq_Start::show()
+{
+    SlidingDialog::show();
+    get<Label>("level_label")->set_number(currlevel);
+    show_goal();
+    show_stars(*get("Panel_star"), UtilData::get_tower_stars(currlevel));
 }
 
 void yq_Start::setshow(int level)
 {
-    SlidingDialog::setshow(level);
     currlevel = level;
-    get<Label>("level_label")->set_number(level);
-    if (const BattleConfig* record = UtilData::get_battleData(level))
-        show_goal(*record);
-    show_stars(*get("Panel_star"), UtilData::get_tower_stars(level));
+    SlidingDialog::setshow(level);
 }
 
-void yq_Start::show_goal(const BattleConfig& level)
+void yq_Start::show_goal()
 {
-    if (level.gamemode == GameMode::shots)
-        npcLabel1.show_text(shots_goal_text, {level.ballQty});
-    else if (level.gamemode == GameMode::time)
-        npcLabel1.show_text(time_goal_text, {level.time});
+    const BattleConfig* level = UtilData::get_battleData(currlevel);
+    if (!level)
+        npcLabel1.show_text(pudding_goal_text);
+    else if (level->gamemode == GameMode::shots)
+        npcLabel1.show_text(shots_goal_text, {level->ballQty});
+    else if (level->gamemode == GameMode::time)
+        npcLabel1.show_text(time_goal_text, {level->time});
     else
-        npcLabel1.show_text(level.winType == WinType::boss ? boss_goal_text : pudding_goal_text);
+        npcLabel1.show_text(level->winType == WinType::boss ? boss_goal_text : pudding_goal_text);
 }
 
 void yq_Start::contineFunc()
 {
+    // A level whose file is missing or damaged would cost a life and leave the curtain closed for good.
+    if (!UtilData::get_battleData(currlevel)) {
+        closeFunc();
+        return;
+    }
     if (!spend_life_or_offer_more())
         return;
     close([level = currlevel] {

@@ -1,7 +1,6 @@
 // The dialog before a story level: its goal and best stars, and the start for one life.
 #pragma once
 
-#include "levels/battle_config.h"
 #include "ui/window/sliding_dialog.h"
 
 namespace bw {
@@ -10,11 +9,12 @@ class yq_Start final : public SlidingDialog {
 public:
     yq_Start();
 
+    void show() override;
     void setshow(int level) override;
     void closeFunc() override;
 
 private:
-    void show_goal(const BattleConfig& level);
+    void show_goal();
     void contineFunc();
 
     int currlevel = 0;

@@ -1,6 +1,7 @@
 #include "screens/map/chapter_view.h"
 
 #include "player/util_data.h"
+#include "screens/numbered_widgets.h"
 #include "ui/component/component_util.h"
 #include "ui/transition/clouds.h"
 
@@ -79,22 +80,22 @@ void ChapterView::add_marker(const NodePtr& marker) const
 void ChapterView::add_hand(Vec2 marker_place) const
 {
     const auto hand = std::make_shared<Sprite>("CUI/yq_resouces/set/hand.png");
+    hand->set_name("hand");
     hand->set_position(marker_place + hand_offset);
     scorllview->content().add_child(hand, sky_z_order);
     const engine::Action hops = act::jump_by(hand_seconds, {0, 0}, hand_hop, hand_hops);
     hand->run(act::forever(act::sequence({hops, hops.reverse()})));
 }
 
-ButtonPtr ChapterView::add_arrow(Arrow arrow, Callback on_tap) const
+WidgetPtr ChapterView::add_arrow(Arrow arrow, Callback on_tap) const
 {
     const bool up = arrow == Arrow::up;
-    auto button = std::static_pointer_cast<Button>(arrow_model_->clone());
-    button->set_name(up ? "up_arrow" : "down_arrow");
-    button->set_rotation(up ? 180 : 0);
-    button->set_position({screen_centre.x, up ? up_arrow_y : down_arrow_y});
-    ComponentUtil::createGUIbutton(button, std::move(on_tap));
-    scorllview->content().add_child(button, arrow_z_order);
-    return button;
+    WidgetPtr holder = held_copy(*arrow_model_, up ? "up_arrow" : "down_arrow");
+    holder->set_rotation(up ? 180 : 0);
+    holder->set_position({screen_centre.x, up ? up_arrow_y : down_arrow_y});
+    ComponentUtil::createGUIbutton(holder->get<Button>("preItem"), std::move(on_tap));
+    scorllview->content().add_child(holder, arrow_z_order);
+    return holder;
 }
 
 void ChapterView::scroll_past(int levels_won) const

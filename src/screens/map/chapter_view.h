@@ -27,7 +27,8 @@ public:
     Vec2 place(int number) const;
     void add_marker(const NodePtr& marker) const;
     void add_hand(Vec2 marker_place) const;
-    ButtonPtr add_arrow(Arrow arrow, Callback on_tap) const;
+    // Gives its holder, "up_arrow" or "down_arrow".
+    WidgetPtr add_arrow(Arrow arrow, Callback on_tap) const;
 
     // To the level that follows so many won ones, within its chapter.
     void scroll_past(int levels_won) const;

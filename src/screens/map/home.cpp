@@ -1,13 +1,12 @@
 #include "screens/map/home.h"
 
 #include "engine/core/fault.h"
-#include "payment/android_helper.h"
+#include "screens/adverts.h"
 #include "screens/lives.h"
 #include "screens/map/chapters.h"
 #include "screens/map/home_controls.h"
 #include "screens/map/message_box.h"
 #include "shell/audio_manager.h"
-#include "shell/platform.h"
 #include "ui/transition/curtain.h"
 
 #include <utility>
@@ -172,20 +171,15 @@ void yq_Home::facebook_func()
 
 void yq_Home::life_func()
 {
-    if (isClick)
+    if (std::exchange(isClick, true))
         return;
-    const auto fill_lives = [] { UtilData::set_life(UtilData::get_max_life()); };
-    if (Platform_Id::tag() == Platform_ZRKA::beta) {
-        fill_lives();
-    } else if (AndroidHelper* bridge = AndroidHelper::installed()) {
-        isClick = true;
-        bridge->pay({"sponsor", "1", "1", "gold", "1"},
-                    lifetime_.guard([this, fill_lives](const std::string& result, const std::string&) {
-                        isClick = false;
-                        if (result == pay_result::paid)
-                            fill_lives();
-                    }));
-    }
+    const auto on_answer = [this](std::optional<int> watched) {
+        isClick = false;
+        if (watched)
+            UtilData::set_life(UtilData::get_max_life());
+    };
+    if (!show_advert(Advert::sponsor, lifetime_.guard(on_answer)))
+        isClick = false;
 }
 
 } // namespace bw

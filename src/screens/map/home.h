@@ -27,7 +27,7 @@ public:
 
     // Draws the chapter, whatever the stars.
     void setdata(int chapter);
-    // Fills the lives, if a sponsor pays for that.
+    // Full lives for an advert. No control is bound to it.
     void life_func();
 
 private:
@@ -64,7 +64,7 @@ private:
 
     bool leaving_ = false;
     std::vector<Callback> on_hidden_;
-    // Whether a sponsor's answer is awaited.
+    // Whether the advert's answer is awaited.
     bool isClick = false;
     engine::Lifetime lifetime_;
 };

@@ -12,7 +12,6 @@
 namespace bw {
 namespace {
 
-constexpr double map_music_volume = 0.3;
 constexpr int first_visit_gold = 200;
 
 constexpr int cloud_z_order = 100;
@@ -53,10 +52,10 @@ void park_clouds(Node& home, const BigCloudLayer& clouds)
     clouds.setPosition(cloud_parking);
 }
 
-void play_map_music()
+void play_map_music(double volume)
 {
     // Volume 0 also stops the music and keeps it from starting.
-    AudioManager::setBackgroundMusicVolume(UtilData::get_bgSong() ? map_music_volume : 0);
+    AudioManager::setBackgroundMusicVolume(UtilData::get_bgSong() ? volume : 0);
     AudioManager::playBackgroundMusic("sounds/game_music.mp3", true);
 }
 

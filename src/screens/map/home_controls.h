@@ -27,8 +27,9 @@ void translate_endless_button(Sprite& button);
 // Adds the clouds to the view, out of sight.
 void park_clouds(Node& home, const BigCloudLayer& clouds);
 
+inline constexpr double map_music_volume = 0.3;
 // Or silence, by the player's setting.
-void play_map_music();
+void play_map_music(double volume = map_music_volume);
 void offer_daily_award();
 // Only with a phone bridge. The first visit earns gold.
 void open_social_page();

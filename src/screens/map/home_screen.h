@@ -5,7 +5,7 @@ namespace bw {
 
 class HomeScreen {
 public:
-    // Shows "home", which draws no chapter until level_func is called.
+    // Shows "home" and opens the curtain. No chapter is drawn until level_func is called.
     static HomeScreen& open();
     // For a dialog that has closed: gives the back key back to the map, if that is on screen.
     static void return_back_key();

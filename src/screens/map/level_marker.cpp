@@ -9,8 +9,7 @@ namespace bw {
 
 yq_Home_Item yq_Home_Item::create(const Node& model, MarkerKind kind, const Callback& on_tap, int stars, int level)
 {
-    yq_Home_Item marker{.view = model.clone()};
-    marker.view->set_name(fmt::format("marker_{}", level));
+    yq_Home_Item marker{.view = held_copy(model, fmt::format("marker_{}", level))};
 
     const LabelPtr number = marker.view->get<Label>("lable_level");
     number->set_number(level);

@@ -26,7 +26,7 @@ constexpr std::string_view marker_button_of(MarkerKind kind)
 
 class yq_Home_Item {
 public:
-    // A copy of the model, named "marker_" plus the level number.
+    // A copy of the model, in a holder named "marker_" plus the level number.
     static yq_Home_Item create(const Node& model, MarkerKind kind, const Callback& on_tap, int stars, int level);
 
     void set_position(Vec2 position) const { view->set_position(position); }

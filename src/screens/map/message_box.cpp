@@ -1,15 +1,9 @@
 #include "screens/map/message_box.h"
 
+#include "screens/common_texts.h"
 #include "screens/map/home_screen.h"
 
 namespace bw {
-namespace {
-
-constexpr int first_message_text = 87;
-constexpr int first_title_text = 88;
-constexpr int confirm_text = 37;
-
-} // namespace
 
 void yq_MessgeBox::tell(int message_text)
 {
@@ -19,9 +13,9 @@ void yq_MessgeBox::tell(int message_text)
 }
 
 yq_MessgeBox::yq_MessgeBox()
-    : SlidingDialog("CUI/yq_MessgeBox.json", "run_view"), infoLable(add_label("infoLable", first_message_text)),
-      tipsLabel(add_label("tipsLabel", first_title_text)), close_Item(add_close_button("close_Item")),
-      getItem(add_titled_button("getItem", confirm_text, [this] { getFunc(); }))
+    : SlidingDialog("CUI/yq_MessgeBox.json", "run_view"), infoLable(add_label("infoLable", common_text::your_reward)),
+      tipsLabel(add_label("tipsLabel", common_text::gold_amount)), close_Item(add_close_button("close_Item")),
+      getItem(add_titled_button("getItem", common_text::claim, [this] { getFunc(); }))
 {
 }
 

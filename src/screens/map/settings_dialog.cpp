@@ -1,6 +1,8 @@
 #include "screens/map/settings_dialog.h"
 
 #include "player/util_data.h"
+#include "screens/map/home_controls.h"
+#include "screens/numbered_widgets.h"
 #include "shell/audio_manager.h"
 #include "shell/platform.h"
 
@@ -14,6 +16,8 @@ constexpr int music_text = 42;
 constexpr int effects_text = 43;
 constexpr int choose_text = 44;
 constexpr int language_text = 45;
+constexpr float slide_from_y = -600;
+constexpr double full_volume = 1;
 
 std::string name_of(Language language)
 {
@@ -23,7 +27,7 @@ std::string name_of(Language language)
 } // namespace
 
 yq_Set::yq_Set()
-    : SlidingDialog("CUI/yq_Set.json", "bg", {.from_y = -600}),
+    : SlidingDialog("CUI/yq_Set.json", "bg", {.from_y = slide_from_y}),
       language_lable(add_label("language_lable", language_text)), languages_(get<ListView>("ListView"))
 {
     add_label("title_lable", title_text);
@@ -60,17 +64,14 @@ void yq_Set::Musicfun(bool selected)
 {
     UtilData::set_bgSong(selected);
     show_stored_settings();
-    // Volume 0 also stops the music.
-    AudioManager::setBackgroundMusicVolume(selected ? 1 : 0);
-    if (selected)
-        AudioManager::playBackgroundMusic("sounds/game_music.mp3", true);
+    play_map_music(full_volume);
 }
 
 void yq_Set::Efffun(bool selected)
 {
     UtilData::set_effSong(selected);
     show_stored_settings();
-    AudioManager::setEffectsVolume(selected ? 1 : 0);
+    AudioManager::setEffectsVolume(selected ? full_volume : 0);
     if (selected)
         AudioManager::playEffect("sounds/shoot.mp3");
 }
@@ -83,12 +84,10 @@ void yq_Set::openlist()
     languages_->clear();
     for (int id = 1; id <= std::ssize(languageConfigString); ++id) {
         const auto language = static_cast<Language>(id);
-        const auto row = std::static_pointer_cast<Button>(get<Button>("Button_language")->clone());
-        row->set_name(fmt::format("language_{}", id));
-        row->set_visible(true);
+        const NodePtr row = held_copy(*get("Button_language"), fmt::format("language_{}", id));
         row->get<Label>("language")->set_text(name_of(language));
         row->get("chosen")->set_visible(language == UtilData::get_language());
-        row->on_tap([this, language] { choose(language); });
+        row->get<Button>("Button_language")->on_tap([this, language] { choose(language); });
         languages_->insert_row(row, 0);
     }
 }

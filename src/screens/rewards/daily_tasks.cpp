@@ -1,5 +1,6 @@
 #include "screens/rewards/daily_tasks.h"
 
+#include "screens/common_texts.h"
 #include "screens/numbered_widgets.h"
 
 namespace bw {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int title_text = 245;
 constexpr int endless_task_text = 246;
-constexpr int claim_text = 37;
 
 constexpr DailyTask tasks[] = {
     {1, 99, 99, endless_task_text},   {2, 199, 799, endless_task_text}, {3, 199, 799, endless_task_text},
@@ -20,7 +20,7 @@ constexpr DailyTask tasks[] = {
 yq_EveryTask::yq_EveryTask() : Dlgbase("CUI/yq_EveryTask.json")
 {
     add_label("heading", title_text);
-    add_label("Panel_Item/claim_label", claim_text);
+    add_label("Panel_Item/claim_label", common_text::claim);
     add_button("backItem", [this] { backFunc(); });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/rewards/star_chest.h"
 
 #include "player/util_data.h"
+#include "screens/common_texts.h"
 #include "screens/gains.h"
 #include "screens/map/home_screen.h"
 
@@ -10,20 +11,16 @@ namespace bw {
 namespace {
 
 constexpr int title_text = 244;
-constexpr int reward_text = 87;
-constexpr int gold_text = 88;
-constexpr int take_text = 37;
 
 } // namespace
 
 yq_Awardbox::yq_Awardbox()
-    : SlidingDialog("CUI/yq_Awardbox.json", "Panel_9623"), tipsLabel(add_label("tipsLabel", gold_text))
+    : SlidingDialog("CUI/yq_Awardbox.json", "Panel_9623"), tipsLabel(add_label("tipsLabel", common_text::gold_amount))
 {
     add_label("heading", title_text);
-    add_label("infoLable", reward_text);
+    add_label("infoLable", common_text::your_reward);
     add_close_button("close_Item");
-    add_titled_button(
-        "getItem", take_text, [this] { getFunc(); }, get("getItem")->size());
+    add_fixed_button("getItem", common_text::claim, [this] { getFunc(); });
 }
 
 void yq_Awardbox::show()
@@ -40,7 +37,7 @@ void yq_Awardbox::set_data(int chest, int level, const ButtonPtr& opener)
 
 void yq_Awardbox::show_gold()
 {
-    tipsLabel.show_text(gold_text, {contents_ ? contents_->goldnum : 0});
+    tipsLabel.show_text(common_text::gold_amount, {contents_ ? contents_->goldnum : 0});
 }
 
 void yq_Awardbox::getFunc()

@@ -1,6 +1,7 @@
 #include "screens/rewards/titles_list.h"
 
 #include "player/util_data.h"
+#include "screens/common_texts.h"
 #include "screens/gains.h"
 #include "screens/numbered_widgets.h"
 
@@ -16,9 +17,6 @@ constexpr int current_title_text = 26;
 constexpr int count_text = 27;
 constexpr int condition_text = 28;
 constexpr int finished_text = 29;
-constexpr int share_text = 30;
-constexpr int share_hint_text = 38;
-constexpr int reward_text = 56;
 constexpr int share_bonus_text = 243;
 constexpr Size share_button_size{230, 90};
 constexpr Size finished_size{94, 37};
@@ -52,7 +50,7 @@ void fill_row(const Node& row, const TitleRecord& title, int stars)
     row.get("reached")->set_visible(reached);
     text_row(title.title).show_on(*row.get<Label>("NameLabel"));
     row.get<Label>("fontLabel")->set_text(text_row(condition_text).filled({title.msg_info}).string);
-    row.get<Label>("awardLabel")->set_text(text_row(reward_text).string);
+    row.get<Label>("awardLabel")->set_text(text_row(common_text::reward).string);
     row.get<Label>("tools_count")->set_number(title.awrad_nums);
     show_only_tool(*row.get("Panel_tools"), 0);
     row.get("gotLabel")->set_visible(reached);
@@ -74,10 +72,9 @@ yq_Title::yq_Title()
     add_label("titleLabel", heading_text);
     add_text("CurrentNameTips", current_title_text);
     add_text("limitLable", count_text);
-    add_label("Label_share", share_hint_text);
+    add_label("Label_share", common_text::share_hint);
     add_button("backItem", [this] { backFunc(); });
-    add_titled_button(
-        "shareItem", share_text, [this] { getFunc(); }, share_button_size);
+    add_titled_button("shareItem", common_text::share, [this] { getFunc(); }).setButtonSize(share_button_size);
 }
 
 void yq_Title::show()

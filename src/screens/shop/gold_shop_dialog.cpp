@@ -2,10 +2,11 @@
 
 #include "payment/pay_code.h"
 #include "player/util_data.h"
+#include "screens/adverts.h"
+#include "screens/common_texts.h"
 #include "screens/gains.h"
 #include "screens/map/home_screen.h"
 #include "screens/numbered_widgets.h"
-#include "screens/shop/free_offers.h"
 #include "screens/shop/goods.h"
 
 namespace bw {
@@ -15,6 +16,11 @@ constexpr int title_text = 75;
 constexpr int free_gold_text = 78;
 constexpr int short_of_gold_text = 91;
 constexpr Size buy_button_size{175, 88};
+
+void request_free_gold()
+{
+    show_advert(Advert::sponsor, [](std::optional<int> gold) { UtilData::add_gold(gold.value_or(0)); });
+}
 
 } // namespace
 
@@ -40,7 +46,7 @@ void yq_Shop::add_pack_row(std::size_t pack)
     const auto buy = [this, pack] {
         paid_button_.buy(pay_code::gold_packs.at(pack), [this, pack] { pay_over(pack); });
     };
-    add_titled_button(row->name() + "/getItem", buy_text, buy, buy_button_size);
+    add_titled_button(row->name() + "/getItem", common_text::buy, buy, buy_button_size);
 }
 
 void yq_Shop::show()

@@ -9,9 +9,6 @@
 
 namespace bw {
 
-// The title of every button that buys for money.
-inline constexpr int buy_text = 32;
-
 struct GoldPack {
     int gold;
     PriceItem price;

@@ -2,9 +2,10 @@
 
 #include "payment/pay_code.h"
 #include "player/util_data.h"
+#include "screens/adverts.h"
+#include "screens/common_texts.h"
 #include "screens/gains.h"
 #include "screens/map/home_screen.h"
-#include "screens/shop/free_offers.h"
 #include "screens/shop/goods.h"
 
 namespace bw {
@@ -21,8 +22,7 @@ yq_buyPower::yq_buyPower() : SlidingDialog("CUI/yq_buyPower.json", "Panel_10420"
     add_label("heading", title_text);
     add_label("getLable", offer_text);
     add_button("backItem", [this] { backFunc(); });
-    add_titled_button(
-        "getItem", buy_text, [this] { getFunc(); }, get("getItem")->size());
+    add_fixed_button("getItem", common_text::buy, [this] { getFunc(); });
 }
 
 void yq_buyPower::show()
@@ -42,13 +42,16 @@ void yq_buyPower::pay_over()
     UtilData::add_life(lives_per_purchase);
     celebrate(*get("hearts"), {Gain::lives(lives_per_purchase)});
     // After a late answer there may be nothing to close, and a hide would take the back key from its owner.
-    if (isShowing && !is_closing())
+    if (is_open())
         close();
 }
 
 void yq_buyPower::freeFunc()
 {
-    request_free_lives();
+    show_advert(Advert::video, [](std::optional<int> watched) {
+        if (watched)
+            UtilData::add_life(lives_per_purchase);
+    });
 }
 
 void yq_buyPower::on_closed()

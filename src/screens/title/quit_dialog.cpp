@@ -15,10 +15,8 @@ constexpr int stay_text = 115;
 DlgIsExit::DlgIsExit() : SlidingDialog("CUI/isExitGame.json", "run_view", {.back_key = false})
 {
     add_label("tipsLabel", question_text);
-    add_titled_button(
-        "ok_btn", quit_text, [this] { okFun(); }, get("ok_btn")->size());
-    add_titled_button(
-        "close_btn", stay_text, [this] { closeFun(); }, get("close_btn")->size());
+    add_fixed_button("ok_btn", quit_text, [this] { okFun(); });
+    add_fixed_button("close_btn", stay_text, [this] { closeFun(); });
 }
 
 void DlgIsExit::okFun()

@@ -18,7 +18,8 @@ engine::Action fade_away(Callback then)
 
 } // namespace
 
-Loading::Loading() : Dlgbase("CUI/Loading.json"), logo1(get("logo1_img")), logo2(get("logo2_img"))
+Loading::Loading(Logos logos)
+    : Dlgbase("CUI/Loading.json"), logoNum(logos), logo1(get("logo1_img")), logo2(get("logo2_img"))
 {
     logo1->set_visible(logoNum == Logos::two);
     logo2->set_visible(logoNum == Logos::one);

@@ -10,7 +10,7 @@ public:
     // Which logos the splash presents.
     enum class Logos { one = 1, two = 2, none = 3 };
 
-    Loading();
+    explicit Loading(Logos logos = Logos::none);
 
     void show() override;
     // The slow way on, for a splash with logos: the first fades away, and then the second comes and goes.
@@ -21,7 +21,7 @@ private:
     void fadeOut2();
     void fadeOut3();
 
-    Logos logoNum = Logos::none;
+    Logos logoNum;
     NodePtr logo1;
     NodePtr logo2;
 };

@@ -111,6 +111,11 @@ Scale9GUIbutton& Dlgbase::add_titled_button(std::string_view name, int text_id, 
     return titled;
 }
 
+Scale9GUIbutton& Dlgbase::add_fixed_button(std::string_view name, int text_id, Callback on_tap)
+{
+    return add_titled_button(name, text_id, std::move(on_tap), get(name)->size());
+}
+
 void Dlgbase::after(double seconds, Callback step)
 {
     view->run(act::after(seconds, std::move(step)));

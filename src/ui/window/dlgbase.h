@@ -61,6 +61,8 @@ protected:
     // Without a size the button takes the width of its title.
     Scale9GUIbutton& add_titled_button(std::string_view name, int text_id, Callback on_tap,
                                        std::optional<Size> fixed_size = {});
+    // A titled button that keeps the size which the layout gives it.
+    Scale9GUIbutton& add_fixed_button(std::string_view name, int text_id, Callback on_tap);
 
     // Keeps a component for as long as the dialog lives and calls its onEnter, if it has one, at every show.
     template <class Component>

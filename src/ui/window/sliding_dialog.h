@@ -27,6 +27,8 @@ public:
     void show() override;
     void onhide(Callback on_hidden) override;
     bool is_closing() const { return closing_; }
+    // On screen, and not on its way out.
+    bool is_open() const { return isShowing && !closing_; }
 
     // What the close button and the back key do.
     virtual void closeFunc() { close(); }

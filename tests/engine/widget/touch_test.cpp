@@ -28,10 +28,12 @@ protected:
     ListViewPtr make_list()
     {
         auto list = place<ListView>({300, 400});
-        Button model;
-        model.set_size({300, 100});
-        for (int row = 0; row < 10; ++row)
-            std::static_pointer_cast<Button>(list->add_copy_of(model))->on_tap([this, row] { tapped.push_back(row); });
+        for (int row = 0; row < 10; ++row) {
+            const auto button = std::make_shared<Button>();
+            button->set_size({300, 100});
+            button->on_tap([this, row] { tapped.push_back(row); });
+            list->add_row(button);
+        }
         return list;
     }
 
