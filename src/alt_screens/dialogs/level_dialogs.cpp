@@ -95,8 +95,7 @@ DlgmainUI::DlgmainUI()
     view = std::make_shared<engine::ColorLayer>(veil);
     view->set_anchor(anchor_centre);
     view->add_child(Layout::load("CUI/mainUI.json"));
-    add_titled_button(
-        "Button_2", start_panel_text, [this] { testgo(); }, start_button_size);
+    add_titled_button("Button_2", start_panel_text, [this] { testgo(); }).setButtonSize(start_button_size);
 }
 
 void DlgmainUI::testgo()

@@ -46,7 +46,7 @@ void yq_Shop::add_pack_row(std::size_t pack)
     const auto buy = [this, pack] {
         paid_button_.buy(pay_code::gold_packs.at(pack), [this, pack] { pay_over(pack); });
     };
-    add_titled_button(row->name() + "/getItem", common_text::buy, buy, buy_button_size);
+    add_titled_button(row->name() + "/getItem", common_text::buy, buy).setButtonSize(buy_button_size);
 }
 
 void yq_Shop::show()

@@ -102,18 +102,16 @@ GUIbutton& Dlgbase::add_button(std::string_view name, Callback on_tap)
     return hold(ComponentUtil::createGUIbutton(get<Button>(name), std::move(on_tap)));
 }
 
-Scale9GUIbutton& Dlgbase::add_titled_button(std::string_view name, int text_id, Callback on_tap,
-                                            std::optional<Size> fixed_size)
+Scale9GUIbutton& Dlgbase::add_titled_button(std::string_view name, int text_id, Callback on_tap)
 {
-    Scale9GUIbutton& titled = hold(ComponentUtil::createScale9GUIbutton(get<Button>(name), std::move(on_tap), text_id));
-    if (fixed_size)
-        titled.setButtonSize(*fixed_size);
-    return titled;
+    return hold(ComponentUtil::createScale9GUIbutton(get<Button>(name), std::move(on_tap), text_id));
 }
 
 Scale9GUIbutton& Dlgbase::add_fixed_button(std::string_view name, int text_id, Callback on_tap)
 {
-    return add_titled_button(name, text_id, std::move(on_tap), get(name)->size());
+    Scale9GUIbutton& titled = add_titled_button(name, text_id, std::move(on_tap));
+    titled.setButtonSize(titled.ContentSize);
+    return titled;
 }
 
 void Dlgbase::after(double seconds, Callback step)

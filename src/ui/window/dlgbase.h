@@ -58,9 +58,8 @@ protected:
     ExtLabelFont& add_label(std::string_view name, int text_id);
     LabelText& add_text(std::string_view name, int text_id);
     GUIbutton& add_button(std::string_view name, Callback on_tap);
-    // Without a size the button takes the width of its title.
-    Scale9GUIbutton& add_titled_button(std::string_view name, int text_id, Callback on_tap,
-                                       std::optional<Size> fixed_size = {});
+    // The button takes the width of its title, until it is given a size.
+    Scale9GUIbutton& add_titled_button(std::string_view name, int text_id, Callback on_tap);
     // A titled button that keeps the size which the layout gives it.
     Scale9GUIbutton& add_fixed_button(std::string_view name, int text_id, Callback on_tap);
 
