@@ -1,7 +1,5 @@
 #include "shell/effect.h"
 
-#include "shell/effect_frame_table.h"
-
 #include <utility>
 
 namespace bw {
@@ -39,7 +37,7 @@ void Effect::play(const std::string& action, bool once, std::optional<float> ang
     if (m_is_destroy())
         return;
     m_real_sprite->set_visible(true);
-    const engine::Action* animation = animation_of(action);
+    const engine::Action* animation = m_animations.find(action);
     if (!animation)
         return;
     m_real_sprite->stop_actions(m_cur_action);
@@ -51,18 +49,6 @@ void Effect::play(const std::string& action, bool once, std::optional<float> ang
     } else if (animation->duration() > 0) {
         m_real_sprite->run(act::forever(*animation), m_cur_action);
     }
-}
-
-const engine::Action* Effect::animation_of(const std::string& action)
-{
-    if (!m_animations.contains(action)) {
-        const auto table = EffectFrameTable::of(m_model_name);
-        auto pictures = table ? table->pictures_of(action) : std::nullopt;
-        if (!pictures)
-            return nullptr;
-        m_animations.emplace(action, act::animate(std::move(*pictures), m_PlaySpeed));
-    }
-    return &m_animations.at(action);
 }
 
 void Effect::destroy()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "shell/effect_frame_table.h"
 #include "shell/engine_names.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace bw {
 // The parent owns the sprite, so an effect that is played once need not be kept: it plays out and leaves.
 class Effect {
 public:
-    explicit Effect(std::string model_name) : m_model_name(std::move(model_name)) {}
+    explicit Effect(std::string model_name) : m_animations(std::move(model_name)) {}
     virtual ~Effect() = default;
 
     // Null once the effect is destroyed.
@@ -24,7 +24,7 @@ public:
     void set_position(float x, float y);
     void set_scale(float factor);
     // For actions that have not been played yet.
-    void setAnimationPlaySpeed(double seconds_per_frame) { m_PlaySpeed = seconds_per_frame; }
+    void setAnimationPlaySpeed(double seconds_per_frame) { m_animations.seconds_per_frame = seconds_per_frame; }
 
     // Loops, or plays once and then destroys the effect, or with `hide_only` hides it.
     void play(const std::string& action, bool once = false, std::optional<float> angle = {}, bool hide_only = false);
@@ -33,12 +33,8 @@ public:
     bool m_is_destroy() const { return !m_real_sprite; }
 
 private:
-    const engine::Action* animation_of(const std::string& action);
-
-    std::string m_model_name;
     SpritePtr m_real_sprite = std::make_shared<Sprite>();
-    std::map<std::string, engine::Action> m_animations;
-    double m_PlaySpeed = 0.1;
+    ModelAnimations m_animations;
     engine::Lifetime lifetime_;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/effect_frame_table.h"
 
 #include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
 #include "engine/storage/asset.h"
 
 #include <fmt/core.h>
@@ -42,6 +43,18 @@ std::optional<std::vector<engine::Picture>> EffectFrameTable::pictures_of(const 
                               frame.rect);
     }
     return pictures;
+}
+
+const engine::Action* ModelAnimations::find(const std::string& action)
+{
+    if (!built_.contains(action)) {
+        const auto table = EffectFrameTable::of(m_model_name);
+        auto pictures = table ? table->pictures_of(action) : std::nullopt;
+        if (!pictures)
+            return nullptr;
+        built_.emplace(action, engine::act::animate(std::move(*pictures), seconds_per_frame));
+    }
+    return &built_.at(action);
 }
 
 } // namespace bw

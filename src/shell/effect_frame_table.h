@@ -1,6 +1,7 @@
 // Where the frames of a model lie on its sheets, and which of them make up each action.
 #pragma once
 
+#include "engine/action/action.h"
 #include "engine/render/picture.h"
 
 #include <map>
@@ -35,6 +36,21 @@ struct EffectFrameTable {
     // Frame numbers count from 1.
     std::vector<Frame> frames;
     std::map<std::string, std::vector<int>> action_map;
+};
+
+// The animations of a model's actions, each built when it is first asked for.
+class ModelAnimations {
+public:
+    explicit ModelAnimations(std::string model_name) : m_model_name(std::move(model_name)) {}
+
+    // Null when the model has no such action.
+    const engine::Action* find(const std::string& action);
+
+    double seconds_per_frame = 0.1;
+
+private:
+    std::string m_model_name;
+    std::map<std::string, engine::Action> built_;
 };
 
 } // namespace bw

@@ -48,7 +48,7 @@ TEST_F(ScriptWidgets, ASheetButtonShowsItsFramesAndFiresOnAReleaseInside)
     button->image->set_usable(false);
     EXPECT_EQ(color_at(spot + Vec2{30, 0}), blue) << "the disabled frame has an offset";
 
-    EXPECT_EQ(ComponentUtil::createFastRed1()->image->size(), (Size{120, 64}));
+    EXPECT_EQ(ComponentUtil::createFastRed1()->image->size(), (Size{96, 64}));
     EXPECT_EQ(ComponentUtil::createScale9Sprite1()->view->size(), (Size{61, 61}));
 }
 

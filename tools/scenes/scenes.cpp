@@ -7,6 +7,8 @@ std::span<const DeveloperScene> developer_scenes()
     static const std::vector<DeveloperScene> scenes{
         {"alt-dialogs", open_alt_dialogs}, //
         {"alt-map", open_alt_map},         //
+        {"armature", open_armature},       //
+        {"bluetooth", open_bluetooth},     //
         {"carousel", open_carousel},       //
         {"endless", open_endless},         //
         {"layout", open_layout},           //
@@ -14,8 +16,10 @@ std::span<const DeveloperScene> developer_scenes()
         {"list-items", open_list_items},   //
         {"panels", open_panels},           //
         {"payments", open_payments},       //
+        {"physics", open_physics},         //
         {"rpctest", open_rpctest},         //
         {"update", open_update},           //
+        {"walkers", open_walkers},         //
     };
     return scenes;
 }

@@ -20,6 +20,8 @@ std::span<const DeveloperScene> developer_scenes();
 
 void open_alt_dialogs(const SceneArguments& arguments);
 void open_alt_map(const SceneArguments& arguments);
+void open_armature(const SceneArguments& arguments);
+void open_bluetooth(const SceneArguments& arguments);
 void open_carousel(const SceneArguments& arguments);
 void open_endless(const SceneArguments& arguments);
 void open_layout(const SceneArguments& arguments);
@@ -27,7 +29,9 @@ void open_level(const SceneArguments& arguments);
 void open_list_items(const SceneArguments& arguments);
 void open_panels(const SceneArguments& arguments);
 void open_payments(const SceneArguments& arguments);
+void open_physics(const SceneArguments& arguments);
 void open_rpctest(const SceneArguments& arguments);
 void open_update(const SceneArguments& arguments);
+void open_walkers(const SceneArguments& arguments);
 
 } // namespace bw

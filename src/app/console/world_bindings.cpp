@@ -62,6 +62,9 @@ void bind_world(lua_State* lua)
         .alias("life_manager", "LifeManage")
         .alias("game_manager", "GameManager")
         .function(LUA_NAMED(GameWorld, game_time))
+        .function(LUA_NAMED(GameWorld, destroy_entity))
+        .function(LUA_NAMED(GameWorld, destroy_allentity))
+        .function(LUA_NAMED(GameWorld, destroy_armature))
         .make_global("GameWorld");
 }
 

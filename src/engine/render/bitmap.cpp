@@ -59,6 +59,8 @@ Bitmap Bitmap::of(int width, std::span<const Color> pixels)
 Bitmap Bitmap::decode(std::string_view content)
 {
     measure(content);
+    // Left to itself SDL_image starts its decoders at first need, which two threads could do at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1);
     if (!surface)
         throw DataError(IMG_GetError());
