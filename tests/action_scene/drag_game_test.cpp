@@ -270,6 +270,29 @@ TEST_F(Dragging, AGirlWhoHasLeftIsNotCarriedOrPaidForAgain)
     EXPECT_EQ(owner->life, 4);
 }
 
+TEST_F(Dragging, ABoyWhoHasLeftCatchesNobody)
+{
+    const GirlPtr spared = girl({400, 300});
+    const auto boy = create<Boy>("Boy", {400, 300});
+    boy->updateLifeTime();
+    EntityManager::destroy_entity(boy->m_id);
+    boy->cachGirl();
+    EXPECT_FALSE(spared->getisBeEate());
+}
+
+TEST_F(Dragging, GirlsOfABoysTypeFollowHimUntilHeIsDropped)
+{
+    const GirlPtr follower = girl({500, 600}, 3);
+    const auto boy = create<Boy>("Boy", {500, 300});
+    pick_up(*boy);
+    drag_to({500, 650});
+    drag_to({500, 900});
+    EXPECT_NEAR(position_distance(boy->get_position(), follower->get_position()), 50, 0.01);
+    drop_at(beds[2]);
+    EXPECT_FALSE(follower->get_pre_ent());
+    EXPECT_THAT(owner->scores, IsEmpty());
+}
+
 TEST_F(Dragging, TheOwnerMayClearTheWorldWhenTheLastLifeGoes)
 {
     owner->life = 1;

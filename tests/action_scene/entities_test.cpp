@@ -1,4 +1,4 @@
-#include "action_scene/creatures/hero.h"
+#include "action_scene/creatures/boos_monster.h"
 #include "action_scene/world_test.h"
 
 namespace bw {
@@ -67,6 +67,36 @@ TEST_F(Entities, ABossBuildsItsSkeletonAndStands)
     EXPECT_EQ(skeleton->parent(), nullptr);
 }
 
+TEST_F(Entities, ArmaturesHaveTheirOwnIdsAndPlayerAndTakeTheirProperties)
+{
+    const EntityPtr entity = create("Creature", {0, 0});
+    const NodePtr parent = scene().add();
+    ArmatureManager::define_type("Golem", [] { return std::make_shared<BoosMonster>(); });
+    const EntityProps props{.parent = parent, .armaturefile = "shitou", .m_position = Vec2{30, 40}};
+    EXPECT_EQ(ArmatureManager::create_armature("Golem", props), entity->m_id);
+    EXPECT_EQ(ArmatureManager::create_armature_by_id(entity->m_id, "Golem", props), std::nullopt);
+
+    const ArmaturePtr golem = ArmatureManager::player();
+    EXPECT_EQ(golem->m_armature_type, "Golem");
+    EXPECT_THAT(parent->children(), ElementsAre(golem->get_real_armature()));
+    EXPECT_EQ(golem->get_real_armature()->position(), Vec2(30, 40));
+}
+
+TEST_F(Entities, ADestroyedModelLeavesItsParentAndIgnoresEverything)
+{
+    const NodePtr parent = scene().add();
+    Model doll("doll");
+    doll.set_parent(parent);
+    doll.destroy();
+    doll.set_parent(parent);
+    doll.set_position({1, 1});
+    doll.set_mrror(true);
+    doll.play("attack_up", true, [] { ADD_FAILURE(); });
+    doll.remove_sprite();
+    wait(1);
+    EXPECT_TRUE(parent->children().empty());
+}
+
 TEST_F(Entities, AMissingModelOrSkeletonIsReportedByName)
 {
     Model("ghost").play("stand_down");
@@ -76,10 +106,6 @@ TEST_F(Entities, AMissingModelOrSkeletonIsReportedByName)
     EXPECT_TRUE(log.contains("models/ghost.json"));
     EXPECT_TRUE(log.contains("armature/wraith.ExportJson"));
 }
-
-struct Avatar final : Hero {
-    void set_avatar_model() override {}
-};
 
 class Walking : public WorldTest {
 protected:
@@ -150,14 +176,21 @@ TEST_F(Walking, ABarrierTurnsAWalkerAsideAndHoldsUpAHeldOne)
     EXPECT_THAT(walker->driver().path(), ElementsAre(Vec2(290, 150)));
 }
 
-TEST_F(Walking, TheLowerOfTwoIsDrawnInFront)
+TEST_F(Walking, TheLowerOfTwoIsDrawnInFrontAndBothOverTheMapHoweverHighTheyWalk)
 {
-    const auto upper = create<MobileCreature>("MobileCreature", {150, 190});
+    load_map({"."}, 4000);
+    const auto upper = create<MobileCreature>("MobileCreature", {0, 0});
     upper->set_model(std::make_unique<Model>("doll"));
-    upper->move({400, 190});
-    walker->move({400, 150});
-    step();
-    EXPECT_EQ(LayerManager::get_layer_model()->children().back(), walker->get_real_sprite());
+    for (const float y : {3000, 150}) {
+        walker->set_position({150, y});
+        upper->set_position({150, y + 40});
+        walker->move({400, y});
+        upper->move({400, y + 40});
+        step();
+        EXPECT_THAT(LayerManager::get_layer_model()->children(),
+                    ElementsAre(testing::_, upper->get_real_sprite(), walker->get_real_sprite()))
+            << y;
+    }
 }
 
 TEST_F(Walking, AnAttackPlaysOnceButAnAvatarThatStopsKeepsItsCombo)
@@ -168,7 +201,6 @@ TEST_F(Walking, AnAttackPlaysOnceButAnAvatarThatStopsKeepsItsCombo)
     step();
     EXPECT_EQ(playing(*walker), "stand_down");
 
-    EntityManager::define_type("PlayerAvatar", [] { return std::make_shared<Avatar>(); });
     const auto avatar = create<Hero>("PlayerAvatar", {0, 0});
     avatar->is_rolling = avatar->in_lianji = true;
     avatar->set_state("attack2");

@@ -73,6 +73,15 @@ TEST_F(View, AMoveEndsWithinAStepOfItsGoal)
     EXPECT_EQ(camera->m_move_speed, 0);
 }
 
+TEST_F(View, OnlyANewTargetEndsAMove)
+{
+    camera->m_move_speed = 10;
+    camera->set_target(nullptr);
+    EXPECT_EQ(camera->m_move_speed, 10);
+    camera->set_target(target);
+    EXPECT_EQ(camera->m_move_speed, 0);
+}
+
 TEST_F(View, AShakeFlipsFadesAndShiftsTheView)
 {
     camera->set_position(screen_centre);
@@ -116,6 +125,19 @@ TEST_F(View, ASpaceFillsAChunkAFrameAndDropsWhatTheViewLeaves)
     EXPECT_EQ(LayerManager::get_layer_world()->to_screen({6241, 6000}), Vec2(640, 1136));
     step(60);
     EXPECT_EQ(take_faults(), loaded());
+}
+
+TEST_F(View, ThePlayersMapBoundsTheCamera)
+{
+    SpaceManager::init(LayerManager::get_layer_terrain());
+    EXPECT_THROW(SpaceManager::on_player_change_map(), engine::Fault) << "the player is no hero yet";
+    const auto hero = create<Hero>("PlayerAvatar", {9000, 9000});
+    EntityManager::set_player(hero);
+    hero->map_id = 1;
+    SpaceManager::on_player_change_map();
+    camera->set_target(hero);
+    camera->update();
+    EXPECT_EQ(camera->get_position(), Vec2(3500, 3500) - screen_centre);
 }
 
 } // namespace

@@ -100,6 +100,18 @@ TEST_F(Guns, StoppedBulletsReturnOneATickAndAnEmptyPoolOnlyFlashes)
     EXPECT_THAT(shown("effect3"), SizeIs(1));
 }
 
+TEST_F(Guns, AGunTurnsToItsTargetAndKeepsItsAttackWhileTheFightLasts)
+{
+    const auto cannon = armed_gun();
+    cannon->fightgun = true;
+    cannon->face_target(cannon->get_position() + Vec2{-70, 0});
+    wait(0.5);
+    EXPECT_THAT(cannon->flying_bullets().at(0)->get_position(), IsNear(50, 150));
+    EXPECT_FLOAT_EQ(shown("effect3").at(0)->rotation(), -90);
+    wait(0.4);
+    EXPECT_EQ(cannon->state(), "attack");
+}
+
 TEST_F(Guns, TheLevelShowsTheCountsAndEverythingLeavesWithTheGun)
 {
     const auto cannon = armed_gun();

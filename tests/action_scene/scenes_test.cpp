@@ -39,6 +39,22 @@ protected:
     std::shared_ptr<Phone> phone = std::make_shared<Phone>();
 };
 
+TEST_F(Scenes, TheFacadeSetsThePlayerAndTheCameraOnlyWhenGivenOne)
+{
+    const EntityPtr first = GameWorld::entities().at(GameWorld::create_entity("Creature", {}).value());
+    const EntityPtr second = GameWorld::entities().at(GameWorld::create_entity("Creature", {}).value());
+    EXPECT_EQ(GameWorld::player(), first);
+    EXPECT_EQ(GameWorld::player(second), second);
+    GameWorld::destroy_allentity();
+    EXPECT_TRUE(GameWorld::entities().empty());
+    EXPECT_EQ(GameWorld::player(), second);
+
+    const CameraPtr camera = GameWorld::create_camera();
+    EXPECT_EQ(GameWorld::camera(), nullptr);
+    EXPECT_EQ(GameWorld::camera(camera), camera);
+    EXPECT_EQ(GameWorld::camera(), camera);
+}
+
 TEST_F(Scenes, WalkersReachTheLastTouchedTileWithoutEnteringAHedge)
 {
     open_walkers({});

@@ -4,6 +4,8 @@
 #include "action_scene/world/camera.h"
 #include "action_scene/world_test.h"
 
+#include <numbers>
+
 namespace bw {
 namespace {
 
@@ -11,21 +13,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct Knight final : Hero {
-    void set_avatar_model() override { build_model(); }
-};
-
 struct Dummy final : MobileCreature, SpellTarget {
     // Distance, speed and whether it flew.
     using Knock = std::tuple<double, double, bool>;
 
     void play_beattack_effect() override { ++flinches; }
-    void hit_back(Vec2, double distance, double, bool fly) override
+    void hit_back(Vec2 from, double distance, double angle, bool fly) override
     {
+        struck_from = from;
+        struck_along = angle;
         knocks.emplace_back(distance, std::exchange(m_speed, 50), fly);
     }
 
     int flinches = 0;
+    Vec2 struck_from{0, 0};
+    double struck_along = 0;
     std::vector<Knock> knocks;
 };
 
@@ -34,9 +36,8 @@ protected:
     Spells()
     {
         CameraManager::set_current_camera(camera);
-        EntityManager::define_type("Knight", [] { return std::make_shared<Knight>(); });
         EntityManager::define_type("Dummy", [] { return std::make_shared<Dummy>(); });
-        hero = create<Hero>("Knight", {0, 0});
+        hero = create<Hero>("PlayerAvatar", {0, 0});
         hero->set_avatar_model();
         dummy = create<Dummy>("Dummy", {399, 0});
     }
@@ -120,6 +121,18 @@ TEST_F(Spells, OnlyTheThirdBlowIsHardAndSometimesLaunches)
     EXPECT_EQ(dummy->flinches, 2400);
     EXPECT_THAT(hero->driver().path(), ElementsAre(Vec2(54, 0)));
     EXPECT_EQ(hero->m_nextx, 54);
+}
+
+TEST_F(Spells, ASlashAndItsKnockFollowTheAimWhereverTheTargetStands)
+{
+    hero->set_position({200, 300});
+    SpellManager::do_attack_pos_fs(*hero, {100, 400}, {dummy->m_id});
+    EXPECT_EQ(dummy->struck_from, Vec2(200, 300));
+    EXPECT_DOUBLE_EQ(dummy->struck_along, 0.75 * std::numbers::pi);
+    step();
+    const SpritePtr slash = shown("effect3").at(0);
+    EXPECT_EQ(slash->position(), Vec2(200, 350));
+    EXPECT_FLOAT_EQ(slash->rotation(), -45);
 }
 
 TEST_F(Spells, TheFirebirdReachesFourHundredAndFireRainPushesNobody)

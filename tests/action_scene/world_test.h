@@ -1,6 +1,7 @@
 // The fixture for the action scene: the layers, a model whose frames tell which action plays, and small drawn maps.
 #pragma once
 
+#include "action_scene/creatures/hero.h"
 #include "action_scene/ground/map_manager.h"
 #include "action_scene/pools/pools.h"
 #include "action_scene/world/action_config.h"
@@ -19,12 +20,17 @@ MATCHER_P2(IsNear, x, y, "")
     return std::abs(arg.x - x) < 0.02 && std::abs(arg.y - y) < 0.02;
 }
 
+struct Avatar final : Hero {
+    void set_avatar_model() override { build_model(); }
+};
+
 class WorldTest : public RunTest {
 protected:
     // Each action of the model "doll" has a square of the sheet to itself, and lasts 0.2 seconds.
     WorldTest()
     {
         LayerManager::init(scene());
+        EntityManager::define_type("PlayerAvatar", [] { return std::make_shared<Avatar>(); });
         std::vector<std::string> frames;
         std::vector<std::string> lists;
         for (const char* state : {"stand", "walk", "garb", "attack", "attack1", "attack2", "attack3"}) {

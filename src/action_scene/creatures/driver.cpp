@@ -4,7 +4,6 @@
 #include "action_scene/ground/map_manager.h"
 #include "engine/core/clock.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace bw {
@@ -22,10 +21,10 @@ constexpr float detour_distance = 64;
 // Creatures within a band of this height are drawn in the same order.
 constexpr float depth_band = 20;
 
-// The lower on the screen, the further in front; but never behind the map, which stands at 0.
+// The lower in the world, the further in front.
 int z_order_at(Vec2 position)
 {
-    return std::max(0, static_cast<int>(std::floor((screen_size.height - position.y) / depth_band)));
+    return static_cast<int>(std::floor((screen_size.height - position.y) / depth_band));
 }
 
 std::optional<Vec2> detour_from(Vec2 position)

@@ -43,7 +43,7 @@ public:
     void update_animation();
     void attack_cb_fun();
 
-    // Units in sixty steps.
+    // In units a second.
     double m_speed = 50;
     // Whether it follows another in a chain.
     bool isMoveByList = false;

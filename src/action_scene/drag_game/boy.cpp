@@ -31,6 +31,7 @@ void Boy::on_leave_world()
     if (!in_world())
         return;
     let_go();
+    target.reset();
     Draggable::on_leave_world();
     DragGame::current().controller->removeBoy(shared_as<Boy>());
 }

@@ -10,7 +10,7 @@ public:
     Boy() : Draggable(3) {}
 
     void on_enter_world() override;
-    // Lets go of a girl whom he carries.
+    // Lets go of a girl whom he carries, and forgets one whom he chases.
     void on_leave_world() override;
     void update() override;
     // Chooses his target.

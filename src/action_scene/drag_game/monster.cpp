@@ -66,7 +66,7 @@ void Monster::update()
         wander();
 }
 
-// Her place is on her own side of the leader, or the nearest free one round him. On the leader, her side is the right.
+// She keeps her own side of the leader, or takes the nearest free one. Standing on the leader, her side is the right.
 void Monster::follow(Vec2 leader)
 {
     constexpr int turn_step = 30;

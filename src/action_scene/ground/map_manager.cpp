@@ -1,5 +1,6 @@
 #include "action_scene/ground/map_manager.h"
 
+#include "action_scene/ground/ground_order.h"
 #include "engine/core/fault.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/files.h"
@@ -67,7 +68,7 @@ void MapManager::init(Node& parent, const std::string& name)
         for (const engine::MapObject& home : homes->objects)
             s.homePoint.push_back(home.position);
     }
-    parent.add_child(s.map_worldMap);
+    parent.add_child(s.map_worldMap, ground_z_order);
 }
 
 void MapManager::destroy_map()

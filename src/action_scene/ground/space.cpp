@@ -1,5 +1,6 @@
 #include "action_scene/ground/space.h"
 
+#include "action_scene/ground/ground_order.h"
 #include "action_scene/world/camera.h"
 
 #include <fmt/core.h>
@@ -33,7 +34,10 @@ std::vector<TileCoord> wanted_chunks(const SpaceSetting& setting, Vec2 view_cent
     return chunks;
 }
 
-Space::Space(Node& parent, const SpaceSetting& setting) : m_setting(setting), m_space_sprite(parent.add()) {}
+Space::Space(Node& parent, const SpaceSetting& setting) : m_setting(setting), m_space_sprite(parent.add())
+{
+    m_space_sprite->set_z_order(ground_z_order);
+}
 
 void Space::update()
 {

@@ -3,7 +3,6 @@
 
 #include "engine/scene/touch.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
