@@ -74,6 +74,20 @@ TEST_F(Carousel, OnlyATapOnAnOpenCardWithALifeLeftOpensTheShop)
     EXPECT_EQ(older_game().getUserFightLife(), 1) << "the carousel has gone";
 }
 
+TEST_F(Carousel, ACardWithATapHandlerKeepsItsTapsFromTheRow)
+{
+    customsItem& first = *carousel.cards()[0];
+    int taps = 0;
+    first.setTouchClickFun([&](AbstractNode&) { ++taps; });
+    first.registerScriptTapHandler();
+    tap(middle);
+    EXPECT_FALSE(GameUIManager::is_showing("shop"));
+    first.unregisterScriptTapHandler();
+    tap(middle);
+    EXPECT_TRUE(GameUIManager::is_showing("shop"));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Carousel, AShopThatCannotTakeTheMapCostsNoLife)
 {
     GameUIManager::window_registry()["shop"] = Dlgbase::create<>;

@@ -54,6 +54,38 @@ TEST_F(ListItems, ThePlayersOwnMessagesStandOnTheRight)
     EXPECT_EQ(text(*Make::createChatItem("Fudge", "abcd", ""), "name"), "Fudge");
 }
 
+TEST_F(ListItems, AChatRowLeavesOnlyTheParentThatItWasGiven)
+{
+    const auto row = on_screen(Make::createChatItem("Fudge", "abcd", ""));
+    row->on_remove();
+    EXPECT_TRUE(row->view->running());
+
+    row->view->detach();
+    row->view->run(act::delay(1));
+    for (const bool cleanup : {false, true}) {
+        row->set_parent(LayerManager::get_layer_ui());
+        row->on_remove(cleanup);
+        EXPECT_FALSE(row->view->running());
+        EXPECT_EQ(row->view->has_actions(), !cleanup);
+    }
+}
+
+TEST_F(ListItems, AWindowOfTheWrongKindIsAFaultThatHidesNothing)
+{
+    for (const char* key : {"shop", "buygoods", "friendMes"})
+        GameUIManager::window_registry()[key] = Dlgbase::create<>;
+    for (const char* key : {"chooseguan", "friendlist", "user"})
+        GameUIManager::show_window(key);
+
+    const auto level = on_screen(Make::createmapButton(1));
+    tap_on(*level->Item);
+    older_game().setUserFightLife(0);
+    tap_on(*level->Item);
+    tap_on(*on_screen(Make::createfrienditem("Toffee", 42, "3"))->Btn);
+    EXPECT_EQ(take_faults(), 3);
+    EXPECT_THAT(GameUIManager::showing_windows(), ElementsAre("chooseguan", "friendlist", "user"));
+}
+
 TEST_F(ListItems, AFriendsRowOpensTheMessagesInPlaceOfTheList)
 {
     EXPECT_EQ(shown(*Make::createfrienditem("Fudge", 1, "0"), "note"), 0);

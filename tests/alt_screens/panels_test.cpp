@@ -1,5 +1,5 @@
+#include "alt_screens/panels/fittings.h"
 #include "alt_screens/panels/joystick_manager.h"
-#include "alt_screens/panels/stock_windows.h"
 #include "alt_screens/panels/ui_manager.h"
 #include "app/console/app_messages.h"
 #include "support/run_test.h"
@@ -64,13 +64,28 @@ TEST_F(Panels, SidePanelsAndTheCentrePanelExcludeEachOther)
 
 TEST_F(Panels, APanelThatItsOwnSlotDestroysIsBuiltAnew)
 {
-    const NodePtr first = UIManager::show_window("left")->view;
-    const ManagedWindow* second = UIManager::show_window("left");
-    EXPECT_FALSE(first->running());
-    EXPECT_TRUE(second->view->running());
-    EXPECT_EQ(UIManager::find_visible_window("left"), second);
-    UIManager::close_all_window();
-    EXPECT_EQ(UIManager::find_window("left"), nullptr) << "the new one holds the slot";
+    for (const AppearType type : {AppearType::left_panel, AppearType::right_panel, AppearType::centre_panel}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        add("panel", type, CloseType::destroy);
+        const NodePtr first = UIManager::show_window("panel")->view;
+        const ManagedWindow* second = UIManager::show_window("panel");
+        EXPECT_FALSE(first->running());
+        EXPECT_TRUE(second->view->running());
+        EXPECT_EQ(UIManager::find_visible_window("panel"), second);
+        UIManager::close_all_window();
+        EXPECT_EQ(UIManager::find_window("panel"), nullptr) << "the new one holds the slot";
+    }
+}
+
+TEST_F(Panels, APanelThatOnlyHidesSlidesInAgainFromItsStart)
+{
+    const ManagedWindow* panel = UIManager::show_window("right");
+    wait(0.1);
+    EXPECT_EQ(UIManager::show_window("right"), panel);
+    EXPECT_EQ(panel->view->position(), Vec2(800, 50));
+    wait(0.5);
+    EXPECT_NEAR(panel->view->position().x, 30, 0.01);
+    EXPECT_NEAR(panel->view->position().y, 400, 0.01);
 }
 
 TEST_F(Panels, ATouchRaisesAWindowAndTheCoverKeepsTouchesFromThoseBeneath)
@@ -88,7 +103,9 @@ TEST_F(Panels, ATouchRaisesAWindowAndTheCoverKeepsTouchesFromThoseBeneath)
     UIManager::show_window("login", true);
     tap(scene().get("login/start")->box_on_screen().centre());
     EXPECT_EQ(UIManager::find_window("login"), nullptr);
+    EXPECT_FALSE(covered()) << "the login window takes its cover with it";
 
+    UIManager::show_window("note", true);
     touch(TouchPhase::began, {170, 130});
     EXPECT_EQ(JoystickManager::direction().x, 0);
     touch(TouchPhase::ended, {170, 130});

@@ -1,4 +1,5 @@
 #include "alt_screens/alt_windows.h"
+#include "alt_screens/carousel/customs_item.h"
 #include "alt_screens/dialogs/awards_daily.h"
 #include "alt_screens/map/dlghome.h"
 #include "battle/scenes/battle_scene.h"
@@ -50,9 +51,6 @@ TEST_F(AltScreens, TheMapLeadsThroughTheLiveDialogsIntoALevelAndBack)
     tap("result", "closeItem", curtain_seconds);
     EXPECT_EQ(game->windows(), just_the_map);
     EXPECT_TRUE(has("home", "marker_1/star_3"));
-
-    tap("home", "vip_btn");
-    EXPECT_TRUE(showing("vip"));
 }
 
 TEST_F(AltScreens, TheMapBuildsAnyChapterAndItsArrowsChangeIt)
@@ -68,8 +66,48 @@ TEST_F(AltScreens, TheMapBuildsAnyChapterAndItsArrowsChangeIt)
     game->wait(0.2);
     tap("home", "up_arrow");
     EXPECT_TRUE(has("home", "marker_49"));
+
+    home().is_lock = true;
+    home().preBigLevel(5);
+    home().uptoTop();
+    game->wait(0.2);
+    tap("home", "up_arrow");
+    EXPECT_TRUE(showing("msg"));
+    EXPECT_TRUE(has("home", "marker_49")) << "a locked arrow leads nowhere";
     home().showLimitTips();
     EXPECT_TRUE(showing("limittips"));
+}
+
+TEST_F(AltScreens, AnotherShowOpensTheChaptersThatTheStarsHaveEarned)
+{
+    reach_alt_map(11);
+    const std::size_t parts = home().view->children().size();
+    for (const int stars : {2, 3}) {
+        UtilData::set_tower_stars_score(12, stars, 1);
+        game->show("home");
+        EXPECT_EQ(game->widget("home", "level_2_Item").touchable, stars == 3);
+    }
+    EXPECT_EQ(home().view->children().size(), parts) << "clouds do not pile up";
+    tap("home", "level_2_Item");
+    EXPECT_TRUE(has("home", "marker_13"));
+    EXPECT_TRUE(has("home", "hand"));
+}
+
+TEST_F(AltScreens, TheMapsButtonsOpenTheirWindows)
+{
+    reach_alt_map();
+    for (const auto& [button, window] :
+         {std::pair{"sett_Item", "set"}, {"title_Item", "title"}, {"addfriendItem", "msg"}, {"vip_btn", "vip"}}) {
+        tap("home", button);
+        EXPECT_TRUE(showing(window)) << button;
+        GameUIManager::hide_window(window);
+        game->wait(curtain_seconds);
+        EXPECT_EQ(game->windows(), just_the_map) << button;
+    }
+    for (const bool unfolded : {true, false}) {
+        tap("home", "Button_sociality");
+        EXPECT_EQ(has("home", "Button_facebook"), unfolded);
+    }
 }
 
 TEST_F(AltScreens, TheEndlessButtonStartsARunForOneLife)
@@ -130,6 +168,26 @@ TEST_F(AltScreens, TheWinDialogAndTheStartPanelEnterTheirLevelsOnce)
     EXPECT_FALSE(has("win", "next_btn"));
 }
 
+TEST_F(AltScreens, AShowCallsOffTheClosingOfADialog)
+{
+    reach_alt_map();
+    show_over_level("win", 7);
+    tap("win", "next_btn", 0.1);
+    game->show("win");
+    game->wait(0.5);
+    EXPECT_EQ(BattleManager::battleId(), 7);
+    tap("win", "next_btn");
+    EXPECT_EQ(BattleManager::battleId(), 8);
+}
+
+TEST_F(AltScreens, ACardEntersTheFirstLevelOfItsMap)
+{
+    start();
+    customsItem::create("map2", "haitan", 0, 0, 2)->CallBackFun();
+    ASSERT_TRUE(game->battle());
+    EXPECT_EQ(BattleManager::battleId(), 13);
+}
+
 TEST_F(AltScreens, TheOlderAwardFollowsTheStreak)
 {
     reach_alt_map();
@@ -137,23 +195,26 @@ TEST_F(AltScreens, TheOlderAwardFollowsTheStreak)
     const struct {
         LoginSlots slots;
         DayNumber today;
-        int day, gold, iron;
+        int day, gold, iron, bombs = 0;
     } cases[] = {
         {{20261230, 20261231}, 20270101, 3, 50, 0},
         {{20270101, 20270102}, 20270102, 2, 20, 0},
         {{20270101, 20270102}, 20270104, 1, 10, 0},
         {{20270101, 20270102}, 20270101, 1, 10, 0},
+        {{20270101, 20270102, 20270103}, 20270104, 4, 0, 0, 2},
+        {{20270101, 20270102, 20270103}, 20270102, 1, 10, 0},
         {week, 20270107, 7, 0, 5},
         {week, 20270108, 1, 10, 0},
         {{}, 20270101, 1, 10, 0},
     };
-    for (const auto& [slots, today, day, gold, iron] : cases) {
+    for (const auto& [slots, today, day, gold, iron, bombs] : cases) {
         SCOPED_TRACE(testing::PrintToString(slots) + " on " + std::to_string(today));
         for (int slot = 1; slot <= login_slot_count; ++slot)
             UtilData::set_awradDaily(slot, slots[slot - 1]);
         set_day(today);
         UtilData::set_gold(0);
         UtilData::set_tool_nums(BallType::iron, 0);
+        UtilData::set_tool_nums(BallType::bomb, 0);
         game->set("awardDaily_6_isOpend", true);
 
         game->show("awardaily");
@@ -164,6 +225,7 @@ TEST_F(AltScreens, TheOlderAwardFollowsTheStreak)
         tap("awardaily", "getItem", 0);
         EXPECT_EQ(UtilData::get_gold(), gold);
         EXPECT_EQ(UtilData::get_tool_nums(BallType::iron), iron);
+        EXPECT_EQ(UtilData::get_tool_nums(BallType::bomb), bombs);
         EXPECT_TRUE(engine::store().get_bool(fmt::format("awardDaily_{}_isOpend", day)));
     }
 

@@ -2,6 +2,7 @@
 #include "alt_screens/alt_windows.h"
 #include "alt_screens/carousel/customs_layer.h"
 #include "alt_screens/older_game/older_game.h"
+#include "battle/battle_windows.h"
 #include "battle/scenes/battle.h"
 #include "engine/core/run_state.h"
 #include "player/util_data.h"
@@ -41,6 +42,7 @@ void show_alone(const std::string& key)
     battle::enter();
     BattleManager::battle()->pause(true);
     BattleManager::score() = sample_score;
+    start_hud();
     GameUIManager::show_window(key);
 }
 
@@ -67,15 +69,19 @@ void open_alt_dialogs(const SceneArguments& arguments)
     show_map();
     const LayoutPtr switches = Layout::load("scripts/alt_dialogs.json");
     LayerManager::get_layer_ui()->add_child(switches, above_dialogs);
-    for (const NodePtr& button : switches->children())
-        switches->get<Button>(button->name())->on_tap([key = button->name()] { show_alone(key); });
+    for (const char* key : {"lost", "win", "mainUI", "awardaily"})
+        switches->get<Button>(key)->on_tap([key] { show_alone(key); });
     show_alone(arguments.empty() ? "lost" : arguments.front());
 }
 
 void open_carousel(const SceneArguments&)
 {
     older_game().maps = {{1, {48200, 7, true}}, {2, {31050, 10, true}}, {3, {900, 1, true}}, {4, {0, 0, true}}};
-    LayerManager::get_layer_ui()->add<Sprite>("CUI/images/battleBg.jpg")->set_position(screen_centre);
+    const LayoutPtr backdrop = Layout::load("scripts/carousel.json");
+    const bool chinese = current_language() == Language::chinese;
+    backdrop->get<Label>("hint")->set_text(chinese ? "左右滑动查看地图，\n点一下就出发！"
+                                                   : "Swipe to see the maps,\nand tap one to go!");
+    LayerManager::get_layer_ui()->add_child(backdrop);
     GameUIManager::window_registry()["shop"] = Dlgbase::create<StandInWindow>;
     window_offering<TabbedShopWindow>("shop").setClosefun(show_carousel);
     show_carousel();

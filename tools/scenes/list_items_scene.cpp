@@ -79,6 +79,13 @@ constexpr Page (*pages[])() = {friends, chat, shop, arsenal, levels};
 constexpr Vec2 first_tab_place{96, 1040};
 constexpr Vec2 scroll_bar_place{612, 72};
 
+std::vector<std::string> tab_names()
+{
+    if (current_language() == Language::chinese)
+        return {"好友", "聊天", "商店", "武器库", "关卡"};
+    return {"Friends", "Chat", "Shop", "Arsenal", "Levels"};
+}
+
 struct Gallery {
     Gallery()
     {
@@ -110,8 +117,8 @@ struct Gallery {
     OwnedNode<> view = Layout::load("scripts/list_items.json");
     ScrollViewPtr list = view->get<ScrollView>("list");
     std::shared_ptr<ScrollBar> bar = Make::createScrollBar(list);
-    std::shared_ptr<tabBtn> tabs = Make::createTabBtn("ImagesVorn/shop/tab1.png", "ImagesVorn/shop/tab2.png",
-                                                      {"Friends", "Chat", "Shop", "Arsenal", "Levels"});
+    std::shared_ptr<tabBtn> tabs =
+        Make::createTabBtn("ImagesVorn/shop/tab1.png", "ImagesVorn/shop/tab2.png", tab_names());
     Page page;
 };
 

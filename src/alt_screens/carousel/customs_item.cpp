@@ -23,26 +23,22 @@ constexpr Vec2 star_step{40, 0};
 
 constexpr float smallest_scale = 0.8f;
 
-SpritePtr picture(const std::string& path)
-{
-    return std::make_shared<Sprite>(path);
-}
-
 } // namespace
 
 customsItem::customsItem(const std::string& map_picture, const std::string& name_picture, int key)
-    : Num(key), bgimage(std::make_shared<Widget>(map_picture + ".jpg"))
+    : ListItem(std::make_shared<Sprite>("uiimages/waikuang.png")), Num(key),
+      bgimage(std::make_shared<Widget>(map_picture + ".jpg"))
 {
-    view = picture("uiimages/waikuang.png");
     bgimage->set_scale({(card_size.width - 2 * frame_width) / map_picture_size.width,
                         (card_size.height - 2 * frame_width) / map_picture_size.height});
-    add_part(bgimage, "bgimage", card_size.centre(), behind_frame);
+    bgimage->set_z_order(behind_frame);
+    add_part("bgimage", bgimage, card_size.centre());
 
     const MapRecord record = older_game().getFubenDataByKey(key);
-    add_part(picture("uiimages/suo.png"), "closeimage", card_size.centre())->set_visible(!record.open);
-    add_part(picture(lettered_picture("uiimages/" + name_picture)), "nameimage", name_place);
-    add_part(picture(lettered_picture("uiimages/highscore1")), "caption", caption_place);
-    add_part(std::make_shared<Label>(std::to_string(record.score), "fonts/zuigaofen.fnt"), "score", score_place);
+    add_picture("closeimage", "uiimages/suo.png", card_size.centre())->set_visible(!record.open);
+    add_picture("nameimage", lettered_picture("uiimages/" + name_picture), name_place);
+    add_picture("caption", lettered_picture("uiimages/highscore1"), caption_place);
+    add_part("score", std::make_shared<Label>(std::to_string(record.score), "fonts/zuigaofen.fnt"), score_place);
     add_stars(record.stars);
 }
 
@@ -52,23 +48,15 @@ std::shared_ptr<customsItem> customsItem::create(const std::string& map_picture,
     return std::make_shared<customsItem>(map_picture, name_picture, key);
 }
 
-NodePtr customsItem::add_part(const NodePtr& part, const char* name, Vec2 position, int z_order) const
-{
-    part->set_name(name);
-    part->set_position(position);
-    view->add_child(part, z_order);
-    return part;
-}
-
 void customsItem::add_stars(int half_stars) const
 {
     for (int slot = 0; slot < star_slots; ++slot) {
         const Vec2 place = first_star_place + star_step * static_cast<float>(slot);
-        add_part(picture("uiimages/star1.png"), "star_slot", place);
+        add_picture("star_slot", "uiimages/star1.png", place);
         if (const int halves = half_stars - 2 * slot; halves >= 2)
-            add_part(picture("uiimages/userUI/star3.png"), "full_star", place);
+            add_picture("full_star", "uiimages/userUI/star3.png", place);
         else if (halves == 1)
-            add_part(picture("uiimages/userUI/star2.png"), "half_star", place);
+            add_picture("half_star", "uiimages/userUI/star2.png", place);
     }
 }
 

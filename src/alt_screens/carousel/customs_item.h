@@ -1,12 +1,11 @@
 // A card of the map carousel: the map's picture and name, its best score, its stars and, while it is shut, a lock.
 #pragma once
 
-#include "ui/component/abstract_node.h"
-#include "ui/widget_names.h"
+#include "alt_screens/list_items/list_item.h"
 
 namespace bw {
 
-class customsItem final : public AbstractNode {
+class customsItem final : public ListItem {
 public:
     static constexpr Size card_size{456, 262};
 
@@ -16,9 +15,8 @@ public:
                                                int score, int stars, int key);
     ~customsItem() override { unregisterScriptTapHandler(); }
 
-    void setScaleXY(float scale) const { view->set_scale(scale); }
     // Keeps its height, and shrinks with its distance from the middle of the screen.
-    void setViewPosition(Vec2 position) const;
+    void setViewPosition(Vec2 position) const override;
     // Enters the map.
     void CallBackFun() const;
     // True when the map is open.
@@ -26,12 +24,11 @@ public:
 
     // On the map picture, which then keeps its touches from the carousel.
     void registerScriptTapHandler() override;
-    void unregisterScriptTapHandler() const;
+    void unregisterScriptTapHandler() const override;
 
     const int Num;
 
 private:
-    NodePtr add_part(const NodePtr& part, const char* name, Vec2 position, int z_order = 0) const;
     void add_stars(int half_stars) const;
 
     WidgetPtr bgimage;

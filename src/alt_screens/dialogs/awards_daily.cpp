@@ -58,13 +58,22 @@ void AwardsDaily::init_data()
 {
     currentDate = UtilData::get_current_date();
     const LoginSlots slots = stored_login_slots();
-    const StreakMove move = slots.front() == currentDate ? StreakMove::start_over : streak_move(slots, currentDate);
-    if (move == StreakMove::start_over)
-        set_first_login_date();
-    else if (move == StreakMove::advance)
-        current_date_index = UtilData::add_date_to_xml(slots, login_slot_count, currentDate).value_or(0);
-    else
-        current_date_index = UtilData::set_date_index(slots, login_slot_count, currentDate).value_or(0);
+    const bool began_today = check_data(slots, 1, currentDate);
+    switch (began_today ? StreakMove::start_over : streak_move(slots, currentDate)) {
+    case StreakMove::stay: set_date_index(slots); break;
+    case StreakMove::advance: add_date_to_xml(slots); break;
+    case StreakMove::start_over: set_first_login_date(); break;
+    }
+}
+
+void AwardsDaily::add_date_to_xml(const LoginSlots& slots)
+{
+    current_date_index = UtilData::add_date_to_xml(slots, login_slot_count, currentDate).value_or(0);
+}
+
+void AwardsDaily::set_date_index(const LoginSlots& slots)
+{
+    current_date_index = UtilData::set_date_index(slots, login_slot_count, currentDate).value_or(0);
 }
 
 void AwardsDaily::set_first_login_date()

@@ -19,8 +19,15 @@ public:
     void goldfly();
     void get_dataOver(int /*status*/, const std::string& /*reply*/) {}
 
+    // The day slots are the player record's, and so are the searches through them.
+    static constexpr auto check_data = UtilData::check_data;
+    static constexpr auto get_last_login_time = UtilData::get_last_login_time;
+
 private:
     void init_data();
+    // Each of these three sets today's streak day: to the first empty slot, to today's slot, or to 1 in a new streak.
+    void add_date_to_xml(const LoginSlots& slots);
+    void set_date_index(const LoginSlots& slots);
     void set_first_login_date();
     void mark_days() const;
     NodePtr day_panel(int day) const;

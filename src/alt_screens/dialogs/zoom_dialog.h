@@ -9,7 +9,7 @@ class ZoomDialog : public Dlgbase {
 public:
     using Dlgbase::Dlgbase;
 
-    // Calls off a closing that is under way.
+    // Calls off a closing that is under way, and drops the steps that were to follow it.
     void show() override;
     // It takes no taps while it shrinks, and counts as showing until it has gone.
     void onhide(Callback on_hidden) override;

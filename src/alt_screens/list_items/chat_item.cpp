@@ -54,14 +54,18 @@ std::shared_ptr<chatItem> chatItem::create(std::string name, std::string text, s
     return std::make_shared<chatItem>(std::move(name), std::move(text), std::move(time));
 }
 
-void chatItem::set_parent(const NodePtr& parent) const
+void chatItem::set_parent(const NodePtr& parent)
 {
-    if (parent)
-        parent->add_child(view.ptr());
+    if (!parent)
+        return;
+    m_parent = parent;
+    parent->add_child(view.ptr());
 }
 
 void chatItem::on_remove(bool cleanup) const
 {
+    if (view->parent() != m_parent.lock().get())
+        return;
     if (cleanup)
         view->remove_from_parent();
     else

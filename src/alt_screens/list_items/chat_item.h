@@ -15,9 +15,9 @@ public:
     chatItem(std::string name, std::string text, std::string time);
     static std::shared_ptr<chatItem> create(std::string name, std::string text, std::string time);
 
-    void set_parent(const NodePtr& parent) const;
+    void set_parent(const NodePtr& parent);
     void set_position(Vec2 position) const { view->set_position(position); }
-    // With cleanup its actions end too.
+    // Takes it off the parent that set_parent gave it. With cleanup its actions end too.
     void on_remove(bool cleanup = false) const;
     float get_height() const;
 
@@ -35,6 +35,9 @@ public:
     LabelPtr namelable;
     SpritePtr chatbg;
     LabelPtr chatlable;
+
+private:
+    std::weak_ptr<Node> m_parent;
 };
 
 } // namespace bw

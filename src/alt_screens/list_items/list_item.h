@@ -1,4 +1,4 @@
-// The base of the list items. An item takes no taps itself; only its buttons do.
+// The base of the list items and the carousel's cards. By default an item takes no taps itself; only its buttons do.
 #pragma once
 
 #include "ui/script_widgets/menu_buttons.h"
@@ -9,9 +9,10 @@ namespace bw {
 class ListItem : public AbstractNode {
 public:
     void setScaleXY(float scale) const { view->set_scale(scale); }
-    void setViewPosition(Vec2 /*position*/) const {}
+    // For an item that changes with its place in a moving list.
+    virtual void setViewPosition(Vec2 /*position*/) const {}
     void registerScriptTapHandler() override {}
-    void unregisterScriptTapHandler() const {}
+    virtual void unregisterScriptTapHandler() const {}
 
 protected:
     static constexpr Color ink{138, 77, 28};

@@ -68,7 +68,7 @@ void friendItem::DeleteFun() const
     ClientMgr::friend_del(DeviceId);
 }
 
-rankingItem::rankingItem(const std::string& name, int score, int rank, std::int64_t user)
+rankingItem::rankingItem(const std::string& name, int score, int rank, int own_rank, std::int64_t user)
     : ListItem(std::make_shared<Sprite>(
           engine::Picture(engine::Picture("ImagesVorn/listrank/fongBg.png").texture, ranking_background))),
       Num(rank), user_id(user),
@@ -81,15 +81,14 @@ rankingItem::rankingItem(const std::string& name, int score, int rank, std::int6
     add_outlined_text("name", name, name_font_size, ranked_name_box, name_color);
     add_number("score", std::to_string(score), "fonts/star.fnt", score_box)->set_align(engine::Align::right);
     Btn->view->set_scale(add_button_scale);
+    Btn->view->set_visible(rank != own_rank);
     Btn->setTouchClickFun([this](AbstractNode&) { AddfriendFun(); });
 }
 
 std::shared_ptr<rankingItem> rankingItem::create(const std::string& name, int score, int rank, int own_rank,
                                                  std::int64_t user_id)
 {
-    auto row = std::make_shared<rankingItem>(name, score, rank, user_id);
-    row->Btn->view->set_visible(rank != own_rank);
-    return row;
+    return std::make_shared<rankingItem>(name, score, rank, own_rank, user_id);
 }
 
 void rankingItem::AddfriendFun() const

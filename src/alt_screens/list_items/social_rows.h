@@ -27,7 +27,7 @@ public:
 
 class rankingItem final : public ListItem {
 public:
-    rankingItem(const std::string& name, int score, int rank, std::int64_t user);
+    rankingItem(const std::string& name, int score, int rank, int own_rank, std::int64_t user);
     // The row of the player's own rank offers no friend request.
     static std::shared_ptr<rankingItem> create(const std::string& name, int score, int rank, int own_rank,
                                                std::int64_t user_id);

@@ -126,27 +126,27 @@ void Dlghome::showSorllView(int chapter)
     chapter_view_.draw_scenery(chapter);
 }
 
-void Dlghome::showLevel(int chapter)
+void Dlghome::levelInit(int chapter)
 {
     for (int place = 1; place <= levels_per_chapter; ++place)
-        levelInit(chapter, place);
+        add_marker(level_at(chapter, place), chapter_view_.place(place));
     scrollToPercentLevel();
     nextBigLevel(chapter);
     setUnlimitLevel(endless_opening_level);
 }
 
-void Dlghome::levelInit(int chapter, int place)
+void Dlghome::add_marker(int level, Vec2 place)
 {
-    const int level = level_at(chapter, place);
     const levelBtn marker = levelBtn::create(chapter_view_.marker_model(), [level] { open_star(level); });
-    marker.view->set_position(chapter_view_.place(place));
+    marker.view->set_name("marker_" + std::to_string(level));
+    marker.view->set_position(place);
     marker.showStarNum(level);
     marker.setLevelText(level);
     marker.setLevelType(level);
     chapter_view_.add_marker(marker.view);
     map_Item_List.push_back(marker);
     if (level == UtilData::get_max_tower() + 1)
-        showHand(marker.view->position());
+        showHand(place);
 }
 
 void Dlghome::scrollToPercentLevel() const
@@ -156,24 +156,23 @@ void Dlghome::scrollToPercentLevel() const
 
 void Dlghome::nextBigLevel(int chapter)
 {
-    const Callback next_func = [this, chapter] { change_chapter(chapter - 1); };
-    chapter_view_.add_arrow(ChapterView::Arrow::down, next_func)->set_enabled(chapter > 1);
+    const auto on_tap = [this, chapter] { next_func(chapter - 1); };
+    chapter_view_.add_arrow(ChapterView::Arrow::down, on_tap)->set_enabled(chapter > 1);
 }
 
 void Dlghome::preBigLevel(int chapter)
 {
-    const Callback pre_func = [this, chapter] {
+    chapter_view_.add_arrow(ChapterView::Arrow::up, [this, chapter] {
         if (is_lock)
             yq_MessgeBox::tell(yq_MessgeBox::last_level_needs_star_text);
         else
-            change_chapter(chapter + 1);
-    };
-    chapter_view_.add_arrow(ChapterView::Arrow::up, pre_func);
+            pre_func(chapter + 1);
+    });
 }
 
-void Dlghome::change_chapter(int chapter)
+void Dlghome::pre_func(int chapter)
 {
-    if (chapter >= 1 && chapter <= chapter_count)
+    if (chapter <= chapter_count)
         setdata(chapter);
 }
 

@@ -50,12 +50,14 @@ private:
     void showPower();
 
     void showSorllView(int chapter);
-    void showLevel(int chapter);
-    void levelInit(int chapter, int place);
+    void showLevel(int chapter) { levelInit(chapter); }
+    void levelInit(int chapter);
+    void add_marker(int level, Vec2 place);
     void showHand(Vec2 marker_place) const { chapter_view_.add_hand(marker_place); }
     void scrollToPercentLevel() const;
     void nextBigLevel(int chapter);
-    void change_chapter(int chapter);
+    void next_func(int chapter) { setdata(chapter); }
+    void pre_func(int chapter);
 
     ChapterView chapter_view_;
     std::vector<levelBtn> map_Item_List;

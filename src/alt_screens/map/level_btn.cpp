@@ -10,6 +10,7 @@ namespace bw {
 levelBtn levelBtn::create(const Node& model, const Callback& on_tap)
 {
     const NodePtr view = model.clone();
+    // The layout keeps touches from the button of an unreached level; here that one takes them too.
     for (const std::string_view name : marker_buttons)
         ComponentUtil::createGUIbutton(view->get<Button>(name), on_tap)->setTouchEnabled(true);
     return {view, view->get<Label>("lable_level")};
@@ -30,12 +31,6 @@ void levelBtn::showStarNum(int level) const
     const NodePtr panel = view->get("Panel_star");
     panel->set_visible(stars > 0);
     show_stars(*panel, stars);
-}
-
-void levelBtn::setLevelText(int level) const
-{
-    lable_level->set_number(level);
-    view->set_name("marker_" + std::to_string(level));
 }
 
 } // namespace bw

@@ -13,8 +13,7 @@ public:
     // Shows the one button that fits the level.
     void setLevelType(int level) const;
     void showStarNum(int level) const;
-    // Also names the marker "marker_" plus the level number.
-    void setLevelText(int level) const;
+    void setLevelText(int level) const { lable_level->set_number(level); }
     void openLevelLock(int /*level*/, int /*stars*/, int /*stars_needed*/) const {}
     void release() { *this = {}; }
 

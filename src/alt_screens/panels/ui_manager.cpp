@@ -1,7 +1,8 @@
 #include "alt_screens/panels/ui_manager.h"
 
+#include "alt_screens/panels/fittings.h"
 #include "alt_screens/panels/joystick_manager.h"
-#include "alt_screens/panels/stock_windows.h"
+#include "alt_screens/panels/login_win.h"
 #include "engine/core/fault.h"
 #include "engine/core/run_state.h"
 #include "shell/log.h"

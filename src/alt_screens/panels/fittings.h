@@ -1,15 +1,9 @@
-// The windows and fittings that UIManager brings along.
+// What UIManager puts around its windows: a background, the modal cover, the drag item and the loading screen.
 #pragma once
 
 #include "alt_screens/panels/window.h"
 
 namespace bw {
-
-// Greets the player by nickname, which it makes up if there is none. Its button closes it.
-class LoginWin final : public ManagedWindow {
-public:
-    LoginWin(std::string key, const std::string& texture, const Rect& box);
-};
 
 // As large as the screen, and takes no touches.
 class UIBackGroundWin final : public ManagedWindow {
