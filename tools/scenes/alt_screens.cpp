@@ -79,8 +79,8 @@ void open_carousel(const SceneArguments&)
     older_game().maps = {{1, {48200, 7, true}}, {2, {31050, 10, true}}, {3, {900, 1, true}}, {4, {0, 0, true}}};
     const LayoutPtr backdrop = Layout::load("scripts/carousel.json");
     const bool chinese = current_language() == Language::chinese;
-    backdrop->get<Label>("hint")->set_text(chinese ? "左右滑动查看地图，\n点一下就出发！"
-                                                   : "Swipe to see the maps,\nand tap one to go!");
+    backdrop->get<Label>("hint")->set_text(chinese ? "滑动查看地图，\n点一下就出发！"
+                                                   : "Swipe for more,\ntap a map to go!");
     LayerManager::get_layer_ui()->add_child(backdrop);
     GameUIManager::window_registry()["shop"] = Dlgbase::create<StandInWindow>;
     window_offering<TabbedShopWindow>("shop").setClosefun(show_carousel);
