@@ -5,14 +5,14 @@
 namespace bw {
 namespace {
 
-bool send(const AndroidHelper::Request& request, bool complete, PayCallback callback)
+bool send(std::string_view operation, const AndroidHelper::Request& request, bool complete, PayCallback callback)
 {
-    print("SdkMgr: request", request.kind, request.code);
+    print(fmt::format("SdkMgr:{}().start", operation), request.code, callback ? "function" : "nil");
     AndroidHelper* bridge = AndroidHelper::installed();
     if (!complete || !callback || !bridge)
         return false;
     bridge->pay(request, std::move(callback));
-    print("SdkMgr: sent", request.kind, request.code);
+    logf("SdkMgr:{}().end", operation);
     return true;
 }
 
@@ -20,22 +20,22 @@ bool send(const AndroidHelper::Request& request, bool complete, PayCallback call
 
 bool SdkMgr::pay(std::string_view code, PayCallback callback)
 {
-    return send({"Pay", std::string(code)}, !code.empty(), std::move(callback));
+    return send("pay", {"Pay", std::string(code)}, !code.empty(), std::move(callback));
 }
 
 void SdkMgr::stat(std::string_view event)
 {
-    send({"Stat", std::string(event)}, !event.empty(), log_answer);
+    send("stat", {"Stat", std::string(event)}, !event.empty(), log_answer);
 }
 
 void SdkMgr::ads()
 {
-    send({"Ads"}, true, log_answer);
+    send("ads", {"Ads"}, true, log_answer);
 }
 
 void SdkMgr::share(PayCallback callback)
 {
-    send({"Share"}, true, std::move(callback));
+    send("share", {"Share"}, true, std::move(callback));
 }
 
 void SdkMgr::log_answer(const std::string& result, const std::string& data)

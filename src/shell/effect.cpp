@@ -5,8 +5,8 @@
 namespace bw {
 namespace {
 
-// The tag of the action started last.
-constexpr int m_cur_action = 1;
+// Marks the animation that is playing among the sprite's actions.
+constexpr int animation_tag = 1;
 
 } // namespace
 
@@ -40,14 +40,14 @@ void Effect::play(const std::string& action, bool once, std::optional<float> ang
     const engine::Action* animation = m_animations.find(action);
     if (!animation)
         return;
-    m_real_sprite->stop_actions(m_cur_action);
+    m_real_sprite->stop_actions(animation_tag);
     if (angle)
         m_real_sprite->set_rotation(*angle);
     if (once) {
         const auto leave = act::sequence({act::call(lifetime_.guard([this] { destroy(); })), act::remove_self()});
-        m_real_sprite->run(act::sequence({*animation, hide_only ? act::hide() : leave}), m_cur_action);
+        m_real_sprite->run(act::sequence({*animation, hide_only ? act::hide() : leave}), animation_tag);
     } else if (animation->duration() > 0) {
-        m_real_sprite->run(act::forever(*animation), m_cur_action);
+        m_real_sprite->run(act::forever(*animation), animation_tag);
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(RecordRequestsTest, LevelReplacesARecordUnlessItIsMalformed)
     EXPECT_EQ(level->boss.life, 4);
 
     request["record"]["ballControl"][0] = {1, 2};
-    EXPECT_EQ(ask(request)["error"], "at /ballControl/0: expected 9 cells, not 2");
+    EXPECT_EQ(ask(request)["error"], "at /record/ballControl/0: expected 9 cells, not 2");
     EXPECT_EQ(level->ballControl.at(0)[4], BallFace::boss);
 }
 

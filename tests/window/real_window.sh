@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Plays the game in a real window with real mouse and key events. Needs a display, such as xvfb-run's.
+# Plays the game in a real window with real mouse and key events. Needs a bare display, such as xvfb-run's.
+# It waits on the log and the player record, never on the time, so a slow machine only makes it slower.
 set -euo pipefail
 game=$(realpath "$1/bubblewick")
+drive=$(realpath "$1/bubblewick-drive")
 work=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
 cd /
+touch "$work/log"
+
+readonly patience_seconds=120
+readonly takes_back_key='onNodeEvent:enter' first_show_of='没有初始化：'
+# In design units.
+readonly start_button='320 215' collect_button='320 142' first_level='250 451' gate='320 860' quit_button='195 453'
 
 fail() {
     echo "FAILED: $1"
@@ -13,40 +20,147 @@ fail() {
     exit 1
 }
 
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+    local deadline=$((SECONDS + patience_seconds))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $1"
+        sleep 0.1
+    done
+}
+
+# `logged` looks only at the lines that follow the last mark.
+mark() { marked=$(wc -l <"$work/log"); }
+logged() { (($(tail -n "+$((marked + 1))" "$work/log" | grep -c -F "$1") > 0)); }
+
+# From a copy, because the running game holds its folder.
+recorded() {
+    rm -rf "$work/copy"
+    cp -r "$work/data" "$work/copy" 2>/dev/null &&
+        [[ $("$drive" --data-dir "$work/copy" <<<"{\"do\": \"get\", \"key\": \"$1\"}" 2>/dev/null) == *"\"value\":$2}" ]]
+}
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+rests() {
+    local before
+    before=$(cpu_ticks)
+    sleep 1
+    (($(cpu_ticks) - before <= 2))
+}
+
+# Sets WIDTH and HEIGHT.
+measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+has_size() { measure && ((WIDTH == $1 && HEIGHT == $2)); }
+resize() {
+    xdotool windowmove "$window" 100 50 windowsize "$window" "$1" "$2"
+    await "the size $1 by $2" has_size "$1" "$2"
+}
+
+# point_at 'X Y': the screen is as large as fits, in the middle of the window.
+point_at() {
+    measure
+    awk -v w="$WIDTH" -v h="$HEIGHT" '{
+        scale = w / 640 < h / 1136 ? w / 640 : h / 1136
+        printf "mousemove --window '"$window"' %d %d\n", w / 2 + ($1 - 320) * scale, h / 2 - ($2 - 568) * scale
+    }' <<<"$1" | xdotool -
+}
+click() {
+    point_at "$1"
+    xdotool click 1
+}
+
+# click_for 'X Y' COMMAND...: for a button that may still be on its way to that place.
+click_for() { "${@:2}" || { click "$1" && false; }; }
+
+# press KEY LINE
+press() {
+    mark
+    xdotool key "$1"
+    await "\"$2\" after $1" logged "$2"
+}
+
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+
 start() {
-    "$game" --data-dir "$work/data" 2>"$work/log" &
+    : >"$work/log"
+    mark
+    # A shell starts background jobs with SIGINT ignored unless job control is on.
+    set -m
+    "$game" --data-dir "$work/data" 2>>"$work/log" &
+    set +m
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name Bubblewick) || fail "no window opened"
+    await "the title screen" logged "$takes_back_key"
+    window=$(timeout "$patience_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name Bubblewick) ||
+        fail "no window opened"
+    await "the focus" focused
 }
 
 ends_cleanly() {
-    timeout 30 tail --pid="$pid" -f /dev/null || fail "$1 did not end the game"
+    await "the end after $1" ended
     wait "$pid" || fail "$1 ended the game with status $?"
-    pid=
     ! grep -q -E 'SCRIPT ERROR|no such file' "$work/log" || fail "the game reported a fault"
 }
 
-for signal in INT TERM; do
-    # A shell starts background jobs with SIGINT ignored unless job control is on.
-    set -m
-    start
-    set +m
-    kill "-$signal" "$pid"
-    ends_cleanly "SIG$signal"
-done
+# refuses LINE: without a display, so a game that got as far as its window complains of that.
+refuses() {
+    local said
+    ! said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data" 2>&1) || fail "it claimed success: $said"
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", not: $said"
+}
 
+XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" 2>/dev/null &
+await "the window manager" test -e "$work/managed"
+
+echo "-- the first window fits the display, in proportion"
 start
-# Without a display, so that it would complain of that if it tried to open its window first.
-if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data" 2>"$work/second"; then
-    fail "a second instance claimed success"
-fi
-grep -q 'already running' "$work/second" || fail "the second instance was not refused"
+measure
+read -r _ display_height < <(xdotool getdisplaygeometry)
+((HEIGHT < display_height && (WIDTH * 1136 / HEIGHT - 640) ** 2 <= 4)) || fail "the window is $WIDTH by $HEIGHT"
+refuses 'already running'
+
+echo "-- from the title to the map, in a wide window"
+resize 1000 600
+click "$start_button"
+await "the daily award" logged "${first_show_of}award"
+await "the award's gold" click_for "$collect_button" recorded bubblegold 110
+
+echo "-- minimised, it rests; restored, it plays on"
+xdotool windowminimize "$window"
+await "the minimised game to rest" rests
+xdotool windowactivate "$window"
+await "the focus" focused
+
+echo "-- in a tall window, a press that leaves the window is no tap, and the wheel turns the map"
+resize 360 900
+point_at "$first_level"
+xdotool mousedown 1 mousemove_relative 600 0 mouseup 1
+point_at "$gate"
+xdotool click --repeat 40 --delay 5 4
+await "the gate's message" click_for "$gate" logged "${first_show_of}msg"
+! logged "${first_show_of}start" || fail "a press that left the window tapped the level"
+
+echo "-- the back key leads to the map, the title and the question; its button quits"
+press Escape "$takes_back_key"
+press BackSpace "$takes_back_key"
+press Escape "${first_show_of}exit"
+await "the end of the game" click_for "$quit_button" ended 2>/dev/null
+ends_cleanly "the quit button"
+
+echo "-- the other ways out"
+start
+xdotool key alt+F4
+ends_cleanly "closing the window"
+start
+kill -INT "$pid"
+ends_cleanly SIGINT
+start
+xdotool windowminimize "$window"
+await "the minimised game to rest" rests
 kill -TERM "$pid"
-ends_cleanly "SIGTERM after a second instance"
+ends_cleanly "SIGTERM while minimised"
+recorded bubblegold 110 || fail "the record did not outlast the restarts"
 
-if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data" 2>"$work/log"; then
-    fail "the game claimed success without a display"
-fi
-grep -q 'cannot open a window' "$work/log" || fail "the missing display was not explained"
-
-echo "The game runs in a real window."
+refuses 'cannot open a window'
+echo "The game plays in a real window."

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// All files but the shared ones. A folder that has a rule stands for the files in it.
+// All files but the shared ones. A folder that has a rule stands for the files in it.
 std::set<std::string> sources_in(const Pantry& pantry)
 {
     std::set<std::string> sources;
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    /// Gives the sources that need baking.
+    // Gives the sources that need baking.
     std::vector<std::string> keep_fresh_receipts(const Ledger& last)
     {
         std::vector<std::string> pending;
@@ -104,7 +104,7 @@ private:
         outcome_.failures.push_back(fmt::format("{}: {}", (pantry_.root() / source).string(), reason));
     }
 
-    /// Gives every baked file. Two sources that bake to the same file both lose their receipts.
+    // Gives every baked file. Two sources that bake to the same file both lose their receipts.
     std::set<std::string> claim_outputs()
     {
         std::map<std::string, std::string> source_of;

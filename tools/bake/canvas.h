@@ -8,7 +8,7 @@
 
 namespace bw::bake {
 
-/// Owns an object of a C library, which `Release` gives back.
+// Owns an object of a C library, which `Release` gives back.
 template <class T, auto Release>
 struct Owned : std::unique_ptr<T, void (*)(T*)> {
     explicit Owned(T* object) : std::unique_ptr<T, void (*)(T*)>(object, [](T* owned) { Release(owned); }) {}
@@ -20,7 +20,7 @@ public:
 
     cairo_t* context() const { return context_.get(); }
 
-    /// Straight alpha. Clear pixels take the colour of their neighbours, so that smooth scaling shows no dark fringe.
+    // Straight alpha. Clear pixels take the colour of their neighbours, so that smooth scaling shows no dark fringe.
     void save_png(const std::filesystem::path& file) const;
     void save_jpeg(const std::filesystem::path& file) const;
 

@@ -12,7 +12,7 @@ namespace bw::bake {
 
 namespace {
 
-/// Turns each <include> below `root` into a <defs> that holds the named file's elements. A file is included once.
+// Turns each <include> below `root` into a <defs> that holds the named file's elements. A file is included once.
 void expand_includes(Job& job, pugi::xml_node root, const std::string& path, std::set<std::string>& included)
 {
     for (const auto& found : root.select_nodes(".//include")) {
@@ -46,7 +46,7 @@ std::vector<Values> members_of(Job& job, pugi::xml_node family, const Values& pa
     return members;
 }
 
-/// A renderer draws nothing for a reference that leads nowhere, and says nothing either.
+// A renderer draws nothing for a reference that leads nowhere, and says nothing either.
 void check_references(const std::string& svg)
 {
     for (const std::string_view opening : {"href=\"#", "url(#"}) {

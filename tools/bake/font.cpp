@@ -32,30 +32,30 @@ struct Colour {
 struct Style {
     double size;
     Colour top, bottom, outline;
-    double outline_width; ///< how far the outline reaches beyond the letter
-    double shadow;        ///< how far the outline is drawn out downwards
+    double outline_width; // how far the outline reaches beyond the letter
+    double shadow;        // how far the outline is drawn out downwards
     double spacing;
 
     int line_height() const { return static_cast<int>(std::lround(size * line_height_share)); }
     double capital_height() const { return size * capital_height_share; }
-    /// Capitals stand in the middle of the line, so that a label is centred by its anchor.
+    // Capitals stand in the middle of the line, so that a label is centred by its anchor.
     int base() const { return static_cast<int>(std::lround((line_height() + capital_height() - shadow) / 2)); }
 };
 
-/// A typeface, and what makes it match the others.
+// A typeface, and what makes it match the others.
 struct Face {
     Typeface typeface;
-    double weight = 0; ///< added on each side of a stroke
+    double weight = 0; // added on each side of a stroke
     double lift = 0;
 };
 
 struct Glyph {
     char32_t character;
     const Face* face;
-    double pen_x;                 ///< where the outline's origin lies, right of the pen
-    int left, top, width, height; ///< the picture's box, from the pen on the base line
+    double pen_x;                 // where the outline's origin lies, right of the pen
+    int left, top, width, height; // the picture's box, from the pen on the base line
     int advance;
-    int x = 0, y = 0; ///< its place on the page
+    int x = 0, y = 0; // its place on the page
 };
 
 Colour parse_colour(const std::string& text)
@@ -111,7 +111,7 @@ std::optional<Glyph> measure(char32_t character, const Face& face, const Style& 
     return glyph;
 }
 
-/// Sets the glyphs in rows, the tallest first, and gives the page's height.
+// Sets the glyphs in rows, the tallest first, and gives the page's height.
 int pack(std::vector<Glyph>& glyphs)
 {
     std::ranges::stable_sort(glyphs, std::greater{}, &Glyph::height);

@@ -12,7 +12,7 @@ struct Rule {
     void (*bake)(Job&);
 };
 
-/// The first rule whose suffix ends the path, or null. A rule that matches a folder bakes it as one source.
+// The first rule whose suffix ends the path, or null. A rule that matches a folder bakes it as one source.
 const Rule* rule_for(std::string_view path);
 
 } // namespace bw::bake

@@ -34,7 +34,7 @@ double number(std::string_view text)
     return value;
 }
 
-/// The rest of the first line that starts with the prefix.
+// The rest of the first line that starts with the prefix.
 std::optional<std::string> field(const std::string& text, std::string_view prefix)
 {
     std::istringstream lines(text);
@@ -53,7 +53,7 @@ double beats_per_minute(const std::string& score)
     return number(tempo->substr(tempo->find('=') + 1));
 }
 
-/// abc2midi and SoX carry on after a slip, and only say so.
+// abc2midi and SoX carry on after a slip, and only say so.
 void refuse_complaints(const std::string& transcript)
 {
     std::istringstream lines(transcript);

@@ -5,7 +5,7 @@ namespace bw::bake {
 
 class Job;
 
-/// Both bake to an MP3 file, or to a WAV file if the source's name has ".wav" before its suffix.
+// Both bake to an MP3 file, or to a WAV file if the source's name has ".wav" before its suffix.
 void bake_score(Job& job);
 void bake_recipe(Job& job);
 

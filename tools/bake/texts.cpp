@@ -21,7 +21,7 @@ void require(bool condition, const std::string& fault)
         throw std::runtime_error(fault);
 }
 
-/// The letters of the fields to fill in, in order: "dd" for "%d of %d".
+// The letters of the fields to fill in, in order: "dd" for "%d of %d".
 std::string fields_of(const std::string& text)
 {
     std::string fields;

@@ -15,12 +15,12 @@ void copy_typeface(Job& job);
 
 class Typeface {
 public:
-    /// `pattern` is a Fontconfig name, as "Dosis:style=ExtraBold". Throws if no such typeface is installed.
+    // `pattern` is a Fontconfig name, as "Dosis:style=ExtraBold". Throws if no such typeface is installed.
     Typeface(const std::string& pattern, double size);
 
-    /// Nothing if the typeface lacks the character.
+    // Nothing if the typeface lacks the character.
     std::optional<cairo_text_extents_t> measure(char32_t character) const;
-    /// Adds the character's outline to the path, with the pen at the origin.
+    // Adds the character's outline to the path, with the pen at the origin.
     void trace(cairo_t* context, char32_t character) const;
 
 private:

@@ -25,10 +25,13 @@ std::time_t parse_local_time(const std::string& text)
 {
     std::tm parts{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &parts);
-    if (!end || *end != '\0')
-        throw DriveError("not a time such as 2027-01-31T12:00:00: " + text);
+    const int day = parts.tm_mday;
     parts.tm_isdst = -1;
-    return std::mktime(&parts);
+    const std::time_t time = std::mktime(&parts);
+    // A day that its month does not have has been carried into the next.
+    if (!end || *end != '\0' || parts.tm_mday != day)
+        throw DriveError("not a time such as 2027-01-31T12:00:00: " + text);
+    return time;
 }
 
 Driver::Driver(const DriveOptions& options) : run_(run_options(options, throw_away_dir_))

@@ -6,102 +6,118 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <map>
 #include <utility>
 
 namespace bw {
 namespace {
 
+// Requests are read with checked types, and replies are built freely.
+using engine::Json;
 using nlohmann::json;
 
-template <class Value>
-Value choose(const json& name, const std::map<std::string, Value>& choices)
+std::string text_of(const Json& request, std::string_view member)
 {
-    const auto found = choices.find(name.get<std::string>());
+    return request[member].as<std::string>();
+}
+
+// Also in the form 30.0, which a script's arithmetic gives.
+int whole_number(const Json& value)
+{
+    const auto number = value.as<double>();
+    if (number != std::trunc(number))
+        value.fail("expected a whole number");
+    return static_cast<int>(number);
+}
+
+template <class Value>
+Value choose(const Json& name, const std::map<std::string, Value>& choices)
+{
+    const auto found = choices.find(name.as<std::string>());
     if (found == choices.end())
-        throw DriveError("unknown name " + name.dump());
+        name.fail("unknown name " + name.dump());
     return found->second;
 }
 
-void step(Driver& driver, const json& request, json&)
+void step(Driver& driver, const Json& request, json&)
 {
-    const int frames = request.at("frames");
+    const int frames = whole_number(request["frames"]);
     if (frames < 0)
         throw DriveError("time only moves forwards");
-    driver.step(frames, request.value("draw", false));
+    driver.step(frames, request.get("draw", false));
 }
 
-void touch(Driver& driver, const json& request, json&)
+void touch(Driver& driver, const Json& request, json&)
 {
     using enum engine::TouchPhase;
     const auto phase = choose<engine::TouchPhase>(
-        request.at("phase"), {{"began", began}, {"moved", moved}, {"ended", ended}, {"cancelled", cancelled}});
-    driver.touch(phase, {request.at("x").get<float>(), request.at("y").get<float>()});
+        request["phase"], {{"began", began}, {"moved", moved}, {"ended", ended}, {"cancelled", cancelled}});
+    driver.touch(phase, {request["x"].as<float>(), request["y"].as<float>()});
 }
 
-void key(Driver& driver, const json& request, json&)
+void key(Driver& driver, const Json& request, json&)
 {
-    driver.key(choose<engine::Key>(request.at("key"), {{"back", engine::Key::back}, {"menu", engine::Key::menu}}));
+    driver.key(choose<engine::Key>(request["key"], {{"back", engine::Key::back}, {"menu", engine::Key::menu}}));
 }
 
-void get(Driver& driver, const json& request, json& reply)
+void get(Driver& driver, const Json& request, json& reply)
 {
-    const auto value = driver.get(request.at("key").get<std::string>());
+    const auto value = driver.get(text_of(request, "key"));
     reply["value"] = value ? std::visit([](const auto& held) { return json(held); }, *value) : json();
 }
 
-engine::Store::Value storable(const json& value)
+engine::Store::Value storable(const Json& value)
 {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_unsigned() ? std::in_range<std::int64_t>(value.get<std::uint64_t>())
-                                   : value.is_number_integer())
-        return value.get<std::int64_t>();
-    throw DriveError("a value is a boolean, a 64-bit integer or a text");
+    if (value.is_bool())
+        return value.as<bool>();
+    if (value.is_text())
+        return value.as<std::string>();
+    if (!value.is_number())
+        value.fail("expected true, false, a whole number or a text");
+    return value.as<std::int64_t>();
 }
 
-void set(Driver& driver, const json& request, json&)
+void set(Driver& driver, const Json& request, json&)
 {
-    driver.set(request.at("key").get<std::string>(), storable(request.at("value")));
+    driver.set(text_of(request, "key"), storable(request["value"]));
 }
 
-void level(Driver& driver, const json& request, json&)
+void level(Driver& driver, const Json& request, json&)
 {
-    driver.level(read_battle_config(engine::Json::parse(request.at("record").dump())));
+    driver.level(read_battle_config(request["record"]));
 }
 
-void pay(Driver& driver, const json& request, json& reply)
+void pay(Driver& driver, const Json& request, json& reply)
 {
-    const json& result = request.at("result");
-    reply["code"] = driver.pay(result.is_number_integer() ? result.dump() : result.get<std::string>());
+    const Json result = request["result"];
+    reply["code"] = driver.pay(result.is_number() ? std::to_string(whole_number(result)) : result.as<std::string>());
 }
 
-void clock(Driver& driver, const json& request, json&)
+void clock(Driver& driver, const Json& request, json&)
 {
-    driver.set_clock(request.at("now"));
+    driver.set_clock(text_of(request, "now"));
 }
 
-void screenshot(Driver& driver, const json& request, json&)
+void screenshot(Driver& driver, const Json& request, json&)
 {
-    driver.screenshot(request.at("path"));
+    driver.screenshot(text_of(request, "path"));
 }
 
-void tap(Driver& driver, const json& request, json&)
+void tap(Driver& driver, const Json& request, json&)
 {
-    driver.tap(request.at("window"), request.at("widget"));
+    driver.tap(text_of(request, "window"), text_of(request, "widget"));
 }
 
-void windows(Driver& driver, const json&, json& reply)
+void windows(Driver& driver, const Json&, json& reply)
 {
     reply["showing"] = driver.windows();
 }
 
-void tree(Driver& driver, const json& request, json& reply)
+void tree(Driver& driver, const Json& request, json& reply)
 {
     reply["widgets"] = json::array();
-    for (const auto& [name, touchable, box, text] : driver.tree(request.at("window"))) {
+    for (const auto& [name, touchable, box, text] : driver.tree(text_of(request, "window"))) {
         json widget{{"name", name}, {"touchable", touchable}, {"box", {box.x, box.y, box.width, box.height}}};
         if (!text.empty())
             widget["text"] = text;
@@ -109,22 +125,22 @@ void tree(Driver& driver, const json& request, json& reply)
     }
 }
 
-void show(Driver& driver, const json& request, json&)
+void show(Driver& driver, const Json& request, json&)
 {
-    driver.show(request.at("window"),
-                request.contains("data") ? std::optional(request["data"].get<int>()) : std::nullopt);
+    driver.show(text_of(request, "window"),
+                request.has("data") ? std::optional(whole_number(request["data"])) : std::nullopt);
 }
 
-void enter(Driver& driver, const json& request, json&)
+void enter(Driver& driver, const Json& request, json&)
 {
-    const json& level = request.at("level");
-    if (level == "endless")
+    const Json level = request["level"];
+    if (level.is_text() && level.as<std::string>() == "endless")
         driver.enter_endless();
     else
-        driver.enter(level);
+        driver.enter(whole_number(level));
 }
 
-void battle(Driver& driver, const json&, json& reply)
+void battle(Driver& driver, const Json&, json& reply)
 {
     json& shown = reply["battle"];
     const auto state = driver.battle();
@@ -139,7 +155,7 @@ void battle(Driver& driver, const json&, json& reply)
         shown["bubbles"].push_back({{"x", centre.x}, {"y", centre.y}, {"face", face}});
 }
 
-using Handler = void (*)(Driver&, const json& request, json& reply);
+using Handler = void (*)(Driver&, const Json& request, json& reply);
 
 const std::map<std::string, Handler> handlers{
     {"battle", battle},         //
@@ -165,8 +181,8 @@ std::string answer(Driver& driver, const std::string& request_line)
 {
     json reply{{"ok", true}};
     try {
-        const json request = json::parse(request_line);
-        choose(request.at("do"), handlers)(driver, request, reply);
+        const Json request = Json::parse(request_line);
+        choose(request["do"], handlers)(driver, request, reply);
     } catch (const std::exception& error) {
         reply = {{"ok", false}, {"error", error.what()}};
     }

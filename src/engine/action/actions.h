@@ -35,7 +35,6 @@ Action fade_to(double seconds, int opacity);
 // From transparent.
 Action fade_in(double seconds);
 Action fade_out(double seconds);
-Action tint_to(double seconds, Color tint);
 Action blink(double seconds, int times);
 
 Action delay(double seconds);

@@ -164,18 +164,6 @@ Action fade_out(double seconds)
         seconds, [](Node& node) { return fade(node, node.opacity(), 0); }, [=] { return fade_in(seconds); });
 }
 
-Action tint_to(double seconds, Color tint)
-{
-    return tween(seconds, [=](Node& node) -> Change {
-        return [&node, from = node.tint(), tint](float progress) {
-            const auto channel = [&](int start, int end) {
-                return static_cast<std::uint8_t>(std::clamp(mix_channel(start, end, progress), 0, 255));
-            };
-            node.set_tint({channel(from.r, tint.r), channel(from.g, tint.g), channel(from.b, tint.b)});
-        };
-    });
-}
-
 Action blink(double seconds, int times)
 {
     const auto begin = [times](Node& node) -> Change {

@@ -70,13 +70,12 @@ Window Window::open(const Options& options)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop_drivers());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         give_up(std::string("no display was found (") + SDL_GetError() + ")");
     SDL_Window* window = create_window(options.title, options.fit_display ? first_size() : screen_size,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_SetWindowMinimumSize(window, static_cast<int>(screen_size.width * smallest_scale),
-                             static_cast<int>(screen_size.height * smallest_scale));
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_StopTextInput();
     return {window, options.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u};
 }
@@ -97,6 +96,13 @@ Window Window::off_screen()
     if (status != 0)
         give_up(SDL_GetError());
     return {create_window("", screen_size, SDL_WINDOW_HIDDEN), 0};
+}
+
+void Window::show()
+{
+    SDL_SetWindowMinimumSize(handle(), static_cast<int>(screen_size.width * smallest_scale),
+                             static_cast<int>(screen_size.height * smallest_scale));
+    SDL_ShowWindow(handle());
 }
 
 void Window::set_icon(const Bitmap& icon)

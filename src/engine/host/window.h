@@ -25,11 +25,12 @@ public:
         bool vsync = true;
     };
 
-    // Throws std::runtime_error when there is no display.
+    // Hidden until its renderer shows it. Throws std::runtime_error when there is no display.
     static Window open(const Options& options);
     // Needs no display.
     static Window off_screen();
 
+    void show();
     void set_icon(const Bitmap& icon);
 
     // From window coordinates to design units.

@@ -1,6 +1,6 @@
 #include "engine/net/message_set.h"
 
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>

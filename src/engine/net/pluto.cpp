@@ -1,7 +1,7 @@
 #include "engine/net/pluto.h"
 
 #include "engine/net/frames.h"
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,12 @@
 #include "engine/render/bitmap.h"
 
 #include "engine/core/fault.h"
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -101,7 +102,13 @@ Color Bitmap::pixel(int x, int y) const
 
 bool Bitmap::save_png(const std::string& file) const
 {
-    return IMG_SavePNG(surface_.get(), file.c_str()) == 0;
+    // Through a stream of our own, because SDL_image does not notice a write that fails.
+    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    if (!stream)
+        return false;
+    const bool written =
+        IMG_SavePNG_RW(surface_.get(), SDL_RWFromFP(stream, SDL_FALSE), 1) == 0 && !std::ferror(stream);
+    return std::fclose(stream) == 0 && written;
 }
 
 } // namespace engine

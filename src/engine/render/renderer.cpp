@@ -3,7 +3,7 @@
 #include "engine/core/fault.h"
 #include "engine/host/window.h"
 #include "engine/render/texture.h"
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 #include <SDL.h>
 
@@ -71,6 +71,9 @@ SDL_Renderer* Renderer::open_device()
                                    : SDL_CreateRenderer(hidden->handle(), -1, 0);
     require(device != nullptr, SDL_GetError());
     device_.reset(device, [hidden](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+    // Not before now: to give it an OpenGL device SDL makes the window anew, which would flash and lose its limits.
+    if (window_)
+        window_->show();
     return device;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 #include <utility>
 

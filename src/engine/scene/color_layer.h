@@ -11,7 +11,6 @@ public:
     explicit ColorLayer(Color color, Size size = screen_size) : Node(size), color_(color) {}
 
     Color color() const { return color_; }
-    void set_color(Color color) { color_ = color; }
 
 private:
     NodePtr copy() const override { return std::make_shared<ColorLayer>(*this); }

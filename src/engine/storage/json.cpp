@@ -97,6 +97,7 @@ std::string Json::dump() const
 
 // clang-format off
 bool Json::is_null() const { return value_->is_null(); }
+bool Json::is_bool() const { return value_->is_boolean(); }
 bool Json::is_number() const { return value_->is_number(); }
 bool Json::is_text() const { return value_->is_string(); }
 bool Json::is_list() const { return value_->is_array(); }
@@ -151,7 +152,7 @@ std::vector<std::pair<std::string, Json>> Json::members() const
 template <>
 bool Json::as<bool>() const
 {
-    expect(value_->is_boolean(), "true or false");
+    expect(is_bool(), "true or false");
     return value_->get<bool>();
 }
 

@@ -2,24 +2,19 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/storage/data_error.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
-
-// Malformed data, as opposed to a programming error.
-struct DataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // A value somewhere in a parsed document, which it keeps alive.
 class Json {
@@ -36,6 +31,7 @@ public:
     std::string dump() const;
 
     bool is_null() const;
+    bool is_bool() const;
     bool is_number() const;
     bool is_text() const;
     bool is_list() const;

@@ -1,6 +1,6 @@
 #include "engine/storage/xml.h"
 
-#include "engine/storage/json.h"
+#include "engine/storage/data_error.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>

@@ -170,7 +170,7 @@ Scale9GUIbutton::Scale9GUIbutton(ButtonPtr widget, const LanguageEntry& row, std
     const Size text = unscaled_title_size();
     const bool too_tall = text.height * row.size > ContentSize.height - title_margin.height;
     resize(too_tall ? padded(text) : Size{text.width * row.size + title_padding.width, ContentSize.height});
-    logf(">>>>>>>>>>>>>>>>>{}", static_cast<int>(button->size().width));
+    print(">>>>>>>>>>>>>>>>>%d", static_cast<int>(button->size().width));
 }
 
 std::shared_ptr<Scale9GUIbutton> Scale9GUIbutton::create(ButtonPtr widget, Callback on_tap, const LanguageEntry& row,
