@@ -12,11 +12,12 @@ touch "$work/log"
 readonly patience_seconds=120
 readonly takes_back_key='onNodeEvent:enter' first_show_of='没有初始化：'
 # In design units.
-readonly start_button='320 215' collect_button='320 142' first_level='250 451' gate='320 860' quit_button='195 453'
+readonly start_button='320 215' collect_button='320 142' quit_button='195 453'
+readonly first_level='250 451' titles_button='64 986' settings_button='576 986'
 
 fail() {
-    echo "FAILED: $1"
     tail -n 40 "$work/log"
+    echo "FAILED: $1"
     exit 1
 }
 
@@ -32,6 +33,9 @@ await() {
 # `logged` looks only at the lines that follow the last mark.
 mark() { marked=$(wc -l <"$work/log"); }
 logged() { (($(tail -n "+$((marked + 1))" "$work/log" | grep -c -F "$1") > 0)); }
+
+# A window takes the back key at the end of its first show.
+opened() { (($(sed -n "/^$first_show_of$1\$/,\$p" "$work/log" | grep -c -F "$takes_back_key") > 0)); }
 
 # From a copy, because the running game holds its folder.
 recorded() {
@@ -74,6 +78,11 @@ click() {
 # click_for 'X Y' COMMAND...: for a button that may still be on its way to that place.
 click_for() { "${@:2}" || { click "$1" && false; }; }
 
+# The click comes first, because it stops the glide that the wheel starts.
+wheel_down_to_first_level() {
+    click_for "$first_level" opened start || { xdotool click --repeat 10 --delay 5 5 && false; }
+}
+
 # press KEY LINE
 press() {
     mark
@@ -110,7 +119,7 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", not: $said"
 }
 
-XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" 2>/dev/null &
+XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" &>/dev/null &
 await "the window manager" test -e "$work/managed"
 
 echo "-- the first window fits the display, in proportion"
@@ -123,7 +132,7 @@ refuses 'already running'
 echo "-- from the title to the map, in a wide window"
 resize 1000 600
 click "$start_button"
-await "the daily award" logged "${first_show_of}award"
+await "the daily award" opened award
 await "the award's gold" click_for "$collect_button" recorded bubblegold 110
 
 echo "-- minimised, it rests; restored, it plays on"
@@ -132,16 +141,19 @@ await "the minimised game to rest" rests
 xdotool windowactivate "$window"
 await "the focus" focused
 
-echo "-- in a tall window, a press that leaves the window is no tap, and the wheel turns the map"
+echo "-- in a tall window, a drag that leaves the window moves the map, and the wheel brings it back"
 resize 360 900
 point_at "$first_level"
-xdotool mousedown 1 mousemove_relative 600 0 mouseup 1
-point_at "$gate"
-xdotool click --repeat 40 --delay 5 4
-await "the gate's message" click_for "$gate" logged "${first_show_of}msg"
-! logged "${first_show_of}start" || fail "a press that left the window tapped the level"
+xdotool mousedown 1 mousemove_relative 600 400 mouseup 1
+click "$first_level"
+click "$settings_button"
+await "the settings, which the first level's dialog covers if the drag was lost" opened set
+press Escape "$takes_back_key"
+await "the first level" wheel_down_to_first_level
 
 echo "-- the back key leads to the map, the title and the question; its button quits"
+xdotool key Escape
+await "the titles" click_for "$titles_button" opened title
 press Escape "$takes_back_key"
 press BackSpace "$takes_back_key"
 press Escape "${first_show_of}exit"
