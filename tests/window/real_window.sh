@@ -95,10 +95,8 @@ focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
 start() {
     : >"$work/log"
     mark
-    # A shell starts background jobs with SIGINT ignored unless job control is on.
-    set -m
-    "$game" --data-dir "$work/data" 2>>"$work/log" &
-    set +m
+    # A shell starts background jobs with SIGINT ignored.
+    env --default-signal=INT "$game" --data-dir "$work/data" 2>>"$work/log" &
     pid=$!
     await "the title screen" logged "$takes_back_key"
     window=$(timeout "$patience_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name Bubblewick) ||
