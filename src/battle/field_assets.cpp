@@ -26,6 +26,11 @@ std::string field_picture(const std::string& file)
     return "CUI/images/" + file;
 }
 
+std::string lettered_picture(const std::string& stem)
+{
+    return stem + (UtilData::get_language() == Language::chinese ? "_chinese.png" : ".png");
+}
+
 std::string win_letter_picture(int letter)
 {
     const bool english = UtilData::get_language() == Language::english;
@@ -47,8 +52,9 @@ std::vector<engine::Picture> preload_field()
         {ready_go, shoot, wall, settle, pop, gold, bomb_loaded, blast, boss_entry, boss_hit, fanfare});
 
     std::vector<engine::Picture> pictures;
-    for (const char* file : {"gold.png", "bossoon.png"})
-        pictures.emplace_back(field_picture(file));
+    pictures.emplace_back(field_picture("gold.png"));
+    for (const char* stem : {boss_banner, go_sign})
+        pictures.emplace_back(lettered_picture(stem));
     for (int letter = 1; letter <= win_letter_count; ++letter)
         pictures.emplace_back(win_letter_picture(letter));
     add_frames(pictures, blast_model, blast_action);

@@ -25,6 +25,11 @@ inline constexpr const char* wave_action = "waveff";
 inline constexpr const char* pop_font = "CUI/images/sadasf.fnt";
 inline constexpr const char* drop_font = "CUI/images/sadasf1.fnt";
 
+inline constexpr const char* background = "CUI/images/battleBg.jpg";
+// For lettered_picture.
+inline constexpr const char* go_sign = "armature/heroine/go";
+inline constexpr const char* boss_banner = "CUI/images/bossoon";
+inline constexpr const char* boss_life_head = "CUI/images/bbb";
 } // namespace field_asset
 
 namespace field_sound {
@@ -45,6 +50,8 @@ inline constexpr const char* fanfare = "sounds/wineff.mp3";
 
 // The path of a picture of the field, given its file name.
 std::string field_picture(const std::string& file);
+// The path of a picture with a word on it, in the stored language.
+std::string lettered_picture(const std::string& stem);
 // One of the four pictures that spell the win in the stored language, from 1.
 std::string win_letter_picture(int letter);
 inline constexpr int win_letter_count = 4;

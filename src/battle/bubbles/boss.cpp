@@ -64,7 +64,7 @@ void boss::set_bosslife(Node& top_picture)
 {
     if (life_ <= 0)
         return;
-    place(top_picture, {320, 30}, 0, field_picture("bbb.png"));
+    place(top_picture, {320, 30}, 0, lettered_picture(field_asset::boss_life_head));
     for (int pip = 0; pip < life_; ++pip) {
         const char* file = pip == 0 ? "bbl.png" : pip == life_ - 1 ? "bbr.png" : "bbc.png";
         bloodimg_.push_back(place(top_picture, {270 + 73 * pip, 35}, 0, field_picture(file)));

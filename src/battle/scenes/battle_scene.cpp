@@ -89,6 +89,7 @@ void BattleScene::ready_go1()
     intro_began();
     field_->intro = place<engine::Skeleton>(*field_->view, {310, 1300}, 10, field_asset::intro_heroine);
     engine::Skeleton& heroine = *field_->intro;
+    heroine.dress("go", engine::Picture(lettered_picture(field_asset::go_sign)));
     if (heroine.play("begin"))
         heroine.pause_at(1);
     heroine.set_frame_handler([this](engine::Skeleton&, const std::string& event, int) { actionEffCallBack(event); });
@@ -129,7 +130,7 @@ void BattleScene::boss_flyto()
         field_->banner.reset();
         banner_passed();
     };
-    field_->banner = place(*field_->view, {340, 1400}, 50, field_picture("bossoon.png"));
+    field_->banner = place(*field_->view, {340, 1400}, 50, lettered_picture(field_asset::boss_banner));
     field_->banner->run(act::sequence(
         {act::move_to(0.5, {340, 568}), act::delay(1), act::move_to(0.5, {340, -170}), act::call(finish)}));
 }

@@ -16,7 +16,7 @@ namespace bw {
 struct BattleScene::Field {
     std::vector<engine::Picture> preloaded = preload_field();
     NodePtr view = LayerManager::get_layer_model();
-    OwnedNode<Sprite> bg = place(*view, screen_centre, 0, field_picture("battleBg.jpg"));
+    OwnedNode<Sprite> bg = place(*view, screen_centre, 0, field_asset::background);
     DeadLine line{*view};
     std::unique_ptr<BubbleLayer> fallayer;
     ballgun gun;

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+// In steps.
+constexpr int blink_period = 210;
+constexpr int blink_length = 7;
+
 std::shared_ptr<const SkeletonData> load(const std::string& path)
 {
     const auto data =
@@ -93,6 +97,15 @@ void Skeleton::update()
     }
 }
 
+const Picture& Skeleton::picture_of(const Bone& bone, float posed) const
+{
+    if (const auto dressed = dressed_.find(bone.name); dressed != dressed_.end())
+        return dressed->second;
+    const bool blinks = bone.blink && posed == bone.rest[Channel::picture] &&
+                        runtime().step_count() % blink_period >= blink_period - blink_length;
+    return data_->pictures[blinks ? *bone.blink : static_cast<std::size_t>(posed)];
+}
+
 void Skeleton::draw(Renderer& renderer, const DrawState& state)
 {
     const std::vector<BoneValues> pose = data_->pose(movement_, frame_);
@@ -109,7 +122,7 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state)
     }
     std::ranges::stable_sort(order, {}, [&](std::size_t bone) { return pose[bone][Channel::z]; });
     for (const std::size_t bone : order) {
-        const Picture& picture = data_->pictures[static_cast<std::size_t>(pose[bone][Channel::picture])];
+        const Picture& picture = picture_of(data_->bones[bone], pose[bone][Channel::picture]);
         const Vec2 size = Vec2{picture.size().width, picture.size().height} / data_->density;
         const Vec2 corner = -size * data_->bones[bone].anchor;
         picture.draw(renderer, {corner.x, corner.y, size.x, size.y}, placed[bone]);

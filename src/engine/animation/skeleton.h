@@ -1,16 +1,19 @@
 // A node that plays the named movements of a jointed figure. The file's format is in docs/assets.md.
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+struct Bone;
 struct Movement;
 struct SkeletonData;
 
@@ -42,6 +45,9 @@ public:
     int frame() const { return frame_; }
     bool playing() const { return playing_; }
 
+    // The bone shows this picture, whatever the movements say.
+    void dress(const std::string& bone, Picture picture) { dressed_[bone] = std::move(picture); }
+
     // The handler may play another movement or remove the node.
     void set_frame_handler(FrameHandler handler) { frame_handler_ = std::move(handler); }
 
@@ -51,6 +57,8 @@ protected:
     void on_enter() override { set_updating(true); }
 
 private:
+    const Picture& picture_of(const Bone& bone, float posed) const;
+
     std::string path_;
     std::shared_ptr<const SkeletonData> data_;
     const Movement* movement_ = nullptr;
@@ -58,6 +66,7 @@ private:
     bool playing_ = false;
     std::int64_t resumed_in_ = -1;
     FrameHandler frame_handler_;
+    std::map<std::string, Picture> dressed_;
 };
 
 using SkeletonPtr = std::shared_ptr<Skeleton>;

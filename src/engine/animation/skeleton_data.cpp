@@ -67,6 +67,8 @@ private:
                 bone.joint = value.as<Vec2>();
             else if (key == "anchor")
                 bone.anchor = value.as<Vec2>();
+            else if (key == "blink")
+                bone.blink = picture_named(value.as<std::string>());
             else if (key != "name")
                 read_value(rest, index, key, value);
         }

@@ -29,6 +29,8 @@ struct Bone {
     Vec2 joint{0, 0};
     Vec2 anchor = anchor_centre;
     BoneValues rest;
+    // The picture that now and then stands in for the one at rest.
+    std::optional<std::size_t> blink;
 };
 
 struct Keyframe {

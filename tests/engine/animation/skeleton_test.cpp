@@ -63,6 +63,23 @@ TEST_F(Skeletons, KeysChangeOrderPicturesAndOpacity)
     EXPECT_EQ(color_at({400, 300}), nothing) << "a bone fades with its parent";
 }
 
+TEST_F(Skeletons, AStillFigureBlinksBrieflyAndADressedBoneKeepsItsPicture)
+{
+    write_asset("doll/eye.json", R"({"pictures": "parts", "movements": [],
+        "bones": [{"name": "eye", "picture": "red", "blink": "blue"}]})");
+    const auto eye = scene().add<Skeleton>("doll/eye.json");
+    eye->set_position({100, 100});
+    int shut = 0;
+    for (int look = 0; look < 60; ++look) {
+        step(4);
+        shut += color_at({100, 100}) == blue;
+    }
+    EXPECT_THAT(shut, testing::AnyOf(1, 2));
+
+    doll->dress("arm", Picture("doll/parts/blue.png"));
+    EXPECT_EQ(color_at({300, 300}), blue);
+}
+
 TEST_F(Skeletons, PlaysOnceOrLoopsAndHoldsAFrame)
 {
     doll->play("swing");
