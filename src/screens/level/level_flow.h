@@ -13,6 +13,9 @@ inline constexpr int map = 162;
 inline constexpr int endless_mode = 226;
 } // namespace level_text
 
+// Writes the number after the word on the dialog's ribbon, and centres the two.
+void show_stage_number(const Dlgbase& dialog, const std::string& number);
+
 // For a life, the dialog closes and the level starts afresh.
 void retry_level(Dlgbase& dialog);
 // These two do nothing when no level runs.

@@ -34,7 +34,7 @@ void yq_Lost::setshow(int score)
 {
     SlidingDialog::setshow(score);
     get<Label>("score_lable")->set_number(score);
-    get<Label>("level_label")->set_number(BattleManager::battleId());
+    show_stage_number(*this, std::to_string(BattleManager::battleId()));
 }
 
 void yq_Lost::tryFunc()

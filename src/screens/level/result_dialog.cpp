@@ -62,8 +62,8 @@ int yq_Result::currstar(int score, int level)
 yq_Result::yq_Result()
     : SlidingDialog("CUI/yq_Result.json", "Panel_10287", {.back_key = false}),
       tryItem(add_button("tryItem", [this] { tryFunc(); })),
-      contineItem(add_button("contineItem", [this] { contineFunc(); })), level_label(get<Label>("level_label")),
-      tips_bg(get("tips_bg")), Panel_star(get("Panel_star"))
+      contineItem(add_button("contineItem", [this] { contineFunc(); })), tips_bg(get("tips_bg")),
+      Panel_star(get("Panel_star"))
 {
     add_text("info_lable", level_text::stage);
     add_label("npcLabel1", praise_text);
@@ -95,7 +95,7 @@ void yq_Result::setshow(int score)
 
 void yq_Result::settle_story_level(int level, int score)
 {
-    level_label->set_number(level);
+    show_stage_number(*this, std::to_string(level));
 
     const bool first_clear = UtilData::get_tower_stars(level) == 0;
     tips_bg->set_visible(first_clear);
@@ -113,7 +113,7 @@ void yq_Result::settle_story_level(int level, int score)
 
 void yq_Result::settle_endless_run(int score)
 {
-    level_label->set_text("∞");
+    show_stage_number(*this, "∞");
     show_stars(*Panel_star, max_stars);
     tips_bg->set_visible(false);
     if (score > exchangeGold)

@@ -33,7 +33,6 @@ private:
 
     GUIbutton& tryItem;
     GUIbutton& contineItem;
-    LabelPtr level_label;
     NodePtr tips_bg;
     NodePtr Panel_star;
     std::vector<OwnedNode<>> star_effects_;

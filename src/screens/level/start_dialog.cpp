@@ -32,7 +32,7 @@ yq_Start::yq_Start()
 void yq_Start::show()
 {
     SlidingDialog::show();
-    get<Label>("level_label")->set_number(currlevel);
+    show_stage_number(*this, std::to_string(currlevel));
     show_goal();
     show_stars(*get("Panel_star"), UtilData::get_tower_stars(currlevel));
 }

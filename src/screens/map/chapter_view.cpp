@@ -54,14 +54,14 @@ void ChapterView::draw_scenery(int chapter)
         scorllview->content().add_child(map_worldMap, scenery_z_order);
 }
 
-void ChapterView::move_scenery_to(Node& parent) const
+void ChapterView::move_content_to(Node& parent) const
 {
-    if (!map_worldMap || !map_worldMap->parent())
-        return;
-    const Vec2 corner = map_worldMap->to_screen({0, 0});
-    map_worldMap->detach();
-    map_worldMap->set_position(parent.to_local(corner));
-    parent.add_child(map_worldMap);
+    const Vec2 shift = parent.to_local(scorllview->content().to_screen({0, 0}));
+    for (const NodePtr& node : std::vector(scorllview->content().children())) {
+        node->remove_from_parent();
+        node->set_position(node->position() + shift);
+        parent.add_child(node);
+    }
 }
 
 Vec2 ChapterView::place(int number) const

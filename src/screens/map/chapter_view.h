@@ -19,8 +19,8 @@ public:
     // Replaces the content with the chapter's scenery, and scrolls to the bottom.
     void draw_scenery(int chapter);
     void clear() const { scorllview->content().remove_all_children(); }
-    // Moves the scenery to another parent, where it stays in its place on the screen.
-    void move_scenery_to(Node& parent) const;
+    // Moves all the content to another parent, where it stands still in its place on the screen.
+    void move_content_to(Node& parent) const;
 
     const Node& marker_model() const { return *marker_model_; }
     // Places count from 1. Without a map that has them, they lie on a straight line.

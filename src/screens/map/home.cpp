@@ -101,8 +101,7 @@ void yq_Home::onhide(Callback on_hidden)
         return;
     view->stop_all_actions();
     view->set_touch_locked(true);
-    chapter_view_.move_scenery_to(*backdrop_);
-    chapter_view_.clear();
+    chapter_view_.move_content_to(*backdrop_);
     raise_over_next_screen(*view);
     dismiss_other_windows();
     Curtain::show([this] { finish_leaving(); });

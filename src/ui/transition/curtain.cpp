@@ -27,7 +27,12 @@ struct Panel {
     {
         sprite->stop_actions(motion_tag);
         sprite->run(act::ease(curve, act::move_to(travel_seconds, {x, screen_centre.y})), motion_tag);
-        sprite->run(act::sequence({act::delay(turn_after), act::rotate_to(tilt_seconds, degrees)}), motion_tag);
+        turn(turn_after, degrees);
+    }
+
+    void turn(double after, float degrees) const
+    {
+        sprite->run(act::sequence({act::delay(after), act::rotate_to(tilt_seconds, degrees)}), motion_tag);
     }
 
     const char* picture;
@@ -101,6 +106,8 @@ void Curtain::hide()
     for (const Panel& panel : state().panels) {
         panel.place(panel.closed_x, 0);
         panel.travel(Ease::linear, panel.open_x, tilt_after, -panel.closing_tilt);
+        // Tilted, its foot would still be on screen when it arrives.
+        panel.turn(travel_seconds - tilt_seconds, 0);
     }
     state().phase = Phase::opening;
     after_travel(rest_open, motion_tag);
