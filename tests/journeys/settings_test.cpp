@@ -14,7 +14,7 @@ TEST_F(ChangingSettings, ALanguageReachesTheMapAtOnceAndEachDialogAtItsNextShow)
     } dialogs[] = {
         {"shop", "backItem", "row_4/title", "Buy", "购买"},
         {"buypower", "backItem", "title", "Buy", "购买"},
-        {"store", "closeItem", "row_2/Image_28", "Own", "拥有"},
+        {"store", "closeItem", "row_2/Image_28", "Owned", "拥有"},
         {"vip", "backItem", "vipItem_2/title", "Golden VIP", "vip 金卡"},
         {"title", "backItem", "CurrentName", "Newcomer", "泡泡新手"},
         {"awardbox", "close_Item", "tipsLabel", "0 gold", "0 金币"},

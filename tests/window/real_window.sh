@@ -13,7 +13,7 @@ readonly patience_seconds=120
 readonly takes_back_key='onNodeEvent:enter' first_show_of='没有初始化：'
 # In design units.
 readonly start_button='320 215' collect_button='320 142' quit_button='195 453'
-readonly first_level='250 451' titles_button='64 986' settings_button='576 986'
+readonly first_level='250 451' titles_button='54 982' settings_button='586 982'
 
 fail() {
     tail -n 40 "$work/log"

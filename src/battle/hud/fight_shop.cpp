@@ -95,6 +95,9 @@ void DlgFightShop::fill_in()
     itemImg->set_picture(offer.picture);
     titleFnt.show_text(offer.title_text);
     disFnt.show_text(offer.description_text);
+    for (const NodePtr& copy : get("pack")->children())
+        std::static_pointer_cast<Widget>(copy)->set_picture(offer.picture);
+    get("pack")->set_visible(!offer.extra);
     get("pack_fnt")->set_visible(!offer.extra);
 
     free_ = offer.extra && offer.extra->taught_by.is_this_level();

@@ -89,6 +89,7 @@ void DlgFightUI::show()
     pointFnt->set_number(BattleManager::battleId());
     for (const LabelPtr& label : {scoreFnt, targetFnt, lasttimeFnt, lastballFnt})
         label->set_text("");
+    get("no_score_yet")->set_visible(true);
     clockImg->set_visible(false);
     lastballImg->set_visible(false);
     hide_warnings();
@@ -167,6 +168,7 @@ void DlgFightUI::show_item()
 void DlgFightUI::Updata()
 {
     scoreFnt->set_number(BattleManager::score());
+    get("no_score_yet")->set_visible(false);
     show_item();
     if (!cfg)
         return;

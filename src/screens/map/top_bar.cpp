@@ -22,6 +22,7 @@ yq_UserInfo::yq_UserInfo()
     add_button("power_Item", showPower);
     add_button("gold_Item", [] { GameUIManager::show_window("shop"); });
     timer_.start(refresh_seconds, [this](double) { Update(); });
+    layout().play("first_reading");
 }
 
 void yq_UserInfo::show()
