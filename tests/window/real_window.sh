@@ -117,6 +117,9 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", not: $said"
 }
 
+# Without the restoring animation, which on a busy machine can swallow the first pointer events after a restore.
+mkdir -p "$work/openbox"
+sed 's|<animateIconify>yes<|<animateIconify>no<|' /etc/xdg/openbox/rc.xml >"$work/openbox/rc.xml"
 XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" &>/dev/null &
 await "the window manager" test -e "$work/managed"
 
