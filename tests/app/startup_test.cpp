@@ -20,6 +20,7 @@ TEST_F(Startup, EndsInTheSceneStateAndRefusesUnknownStates)
 {
     start();
     EXPECT_EQ(Platform_Id::tag(), Platform_ZRKA::googleplay);
+    EXPECT_EQ(Platform_Info(Platform_Id::tag()).vip_index, 2);
     EXPECT_FALSE(GameStateManager::set_state("nowhere"));
     EXPECT_TRUE(log.contains("GameStateManager has not this state:\tnowhere"));
     EXPECT_EQ(GameStateManager::get_state(), "scene");
