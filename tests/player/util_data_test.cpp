@@ -64,6 +64,20 @@ TEST_F(UtilDataTest, TheFirstStartWritesItsValuesAndALaterOneLeavesThem)
     EXPECT_EQ(UtilData::get_gold(), -200);
 }
 
+// A start that stops before its end has not yet written the flag, so the next one writes every value again.
+TEST_F(UtilDataTest, AFirstStartCutShortIsMadeAgainInFull)
+{
+    store().set("is_first_login", false);
+    store().set_int("bubblegold", 7);
+    store().set_int("language", 1);
+    store().set_string("tower3", "900:2");
+    UtilData::init_game_data();
+    EXPECT_TRUE(UtilData::get_first_login());
+    EXPECT_EQ(UtilData::get_gold(), 100);
+    EXPECT_EQ(UtilData::get_language(), Language::english);
+    EXPECT_EQ(UtilData::get_max_tower(), 0);
+}
+
 TEST_F(UtilDataTest, CountsWonLevelsInARowAndStarsUpToThreeEach)
 {
     UtilData::set_tower_stars_score(1, 2, 870);
