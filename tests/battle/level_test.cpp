@@ -296,6 +296,22 @@ TEST_F(BossLevel, AHitWobblesAndSpitsFourAndTheLastOneWins)
     EXPECT_TRUE(now().bubbles.empty());
 }
 
+TEST_F(BossLevel, APauseDuringTheWobbleLeavesTheTurnWaitingForIt)
+{
+    meet(2);
+    fire_at(1, 5);
+    step_until([&] { return life() == 1; });
+    int steps = 0;
+    for (; !now().canshoot; ++steps) {
+        scene().pause(true);
+        scene().pause(false);
+        ASSERT_LT(steps, 60) << "the wobble never ended the turn";
+        game->step(1);
+    }
+    EXPECT_EQ(steps, 12 + 21);
+    EXPECT_EQ(now().bubbles.size(), 5u);
+}
+
 TEST_F(BossLevel, ASecondHitDuringTheWobbleCounts)
 {
     for (const int lives : {3, 2}) {

@@ -157,7 +157,7 @@ void BattleScene::apply_pause()
 
 void BattleScene::update_canshoot()
 {
-    const bool turn_under_way = gun().shot() || !field_->dealybomb.isIdle();
+    const bool turn_under_way = field_->turn_open || gun().shot() || !field_->dealybomb.isIdle();
     can_shoot(!field_->halted() && !turn_under_way);
 }
 

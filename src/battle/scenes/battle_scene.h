@@ -63,8 +63,9 @@ public:
     void set_needcheckfull(bool owed);
     void just_needcheckfull();
     void totelScore(int bubbles, bool match);
-    // Hears of each shot (-1) and of each drop, with the place of its first bubble. Neither scene shows anything.
-    void fallnum(int /*count*/, Point /*first*/ = {0, 0}) {}
+    // Hears of each shot (-1) and of each drop, with the place of its first bubble. Neither scene shows anything,
+    // but a shot opens a turn that only fall_over closes.
+    void fallnum(int count, Point first = {0, 0});
 
     // These take a point of the bubble layer.
     Point on_screen(Point point);

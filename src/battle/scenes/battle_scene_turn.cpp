@@ -100,8 +100,16 @@ void BattleScene::totelScore(int bubbles, bool match)
     BattleManager::score() += match ? group_score(bubbles, combo()) : loose_score(bubbles);
 }
 
+void BattleScene::fallnum(int count, Point /*first*/)
+{
+    constexpr int new_shot = -1;
+    if (count == new_shot)
+        field_->turn_open = true;
+}
+
 void BattleScene::fall_over()
 {
+    field_->turn_open = false;
     if (concluded() || present_result())
         return;
     if (BattleManager::isWin() == WinState::playing)

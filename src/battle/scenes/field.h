@@ -38,6 +38,8 @@ struct BattleScene::Field {
     timer relivetimer;
     std::int64_t grace_steps = 0;
 
+    // From a shot until its turn ends, which may be after the shot is gone: a boss shakes off its hit first.
+    bool turn_open = false;
     // The group being built, in the order of joining.
     Bubbles bomblist;
     timer dealybomb;
