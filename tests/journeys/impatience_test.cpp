@@ -90,6 +90,45 @@ TEST_F(Impatience, NothingIsRetriedOnTheWayToTheMap)
     EXPECT_FALSE(Curtain::needOpen());
 }
 
+TEST_F(Impatience, EveryWayFromALevelToTheMapLeavesOnceAndRetriesNothing)
+{
+    const struct {
+        const char* window;
+        std::vector<std::string> buttons;
+    } ways[] = {
+        {"pause", {"levelItem", "tryItem", "contineItem"}},
+        {"lost", {"closeItem", "tryItem"}},
+        {"unlimit", {"Exit_btn", "Share_btn"}},
+    };
+    for (const auto& [window, buttons] : ways) {
+        SCOPED_TRACE(window);
+        reach_map([this] {
+            store_wins(7, 1);
+            game->level(hopeless_level(8));
+        });
+        start_level(8);
+        if (std::string(window) == "pause") {
+            wait_until([this] { return game->battle()->canshoot; });
+            game->wait(1);
+            tap("fight", "pause_btn");
+        } else if (std::string(window) == "lost") {
+            shoot_until("leave");
+            tap("leave", "leav_Item");
+            wait_for("lost");
+        } else {
+            game->enter_endless();
+            game->show(window, 100);
+        }
+        const int lives = UtilData::get_life();
+        hammer(window, buttons, 0.95);
+        game->wait(curtain_seconds);
+        EXPECT_EQ(game->windows(), just_the_map);
+        EXPECT_EQ(UtilData::get_life(), lives);
+        EXPECT_FALSE(game->battle());
+        EXPECT_FALSE(Curtain::needOpen());
+    }
+}
+
 TEST_F(Impatience, AnArrowSweepsOnceAndNothingOpensUnderTheClouds)
 {
     reach_map([] { store_wins(12); });
