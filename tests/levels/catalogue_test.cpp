@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <type_traits>
 
 using namespace bw;
 using testing::AllOf;
@@ -120,6 +123,7 @@ void expect_goal(const BattleConfig& level)
         const Boss& boss = bosses.at(level.id);
         EXPECT_EQ(std::tuple(level.boss.index, level.boss.life, level.screenNum, grid.size()),
                   std::tuple(boss.index, boss.life, boss.screens, boss.rows));
+        EXPECT_EQ(level.keyNum, level.id == 12 ? 0 : 1) << "carried, though nothing reads it";
         EXPECT_EQ(grid[0][level.id <= 18 ? 4 : 6], BallFace::boss);
         EXPECT_EQ(count(grid, BallFace::boss), 1);
         EXPECT_EQ(count(grid, BallFace::pudding), 0);
@@ -155,6 +159,30 @@ void expect_stars(const BattleConfig& level)
         EXPECT_EQ(one, std::set({3, 9, 12, 15, 16, 21, 22, 27}).contains(level.id) ? 0 : 1);
 }
 
+bool outside_the_pool(const BattleConfig& level, BallFace face)
+{
+    return is_colour(face) && std::ranges::find(level.ballNum, face) == level.ballNum.end();
+}
+
+// The levels whose grid or shootlist holds a colour that no random draw gives.
+template <class Faces>
+std::vector<int> levels_with_colours_outside_the_pool(Faces BattleConfig::*faces)
+{
+    std::vector<int> found;
+    for (const auto& [id, level] : data_battleConfigs()) {
+        bool outside = false;
+        if constexpr (std::is_same_v<Faces, GridRows>) {
+            for (const GridRow& row : level.*faces)
+                outside |= std::ranges::any_of(row, [&](BallFace face) { return outside_the_pool(level, face); });
+        } else {
+            outside = std::ranges::any_of(level.*faces, [&](BallFace face) { return outside_the_pool(level, face); });
+        }
+        if (outside)
+            found.push_back(id);
+    }
+    return found;
+}
+
 class Catalogue : public RunTest {
 protected:
     Catalogue() { load_catalogue(); }
@@ -181,6 +209,10 @@ TEST_F(Catalogue, EveryLevelKeepsTheRules)
         EXPECT_TRUE(designs.insert(design_of(level.ballControl)).second) << "an earlier level has this grid";
     }
     EXPECT_EQ(data_battleConfigs().size(), last_level);
+    EXPECT_EQ(levels_with_colours_outside_the_pool(&BattleConfig::ballControl),
+              std::vector({3, 4, 18, 51, 52, 55, 56, 57, 59}));
+    EXPECT_EQ(levels_with_colours_outside_the_pool(&BattleConfig::shootlist),
+              std::vector({3, 35, 38, 49, 51, 52, 55, 56, 57, 59, 64}));
 
     std::string pattern = "SSSSSSTTDSDBDSDDTBSSDDTBSSDTDB";
     while (pattern.size() < last_level)
@@ -277,4 +309,58 @@ TEST_F(Catalogue, EveryChunkKeepsTheRules)
     }
     for (int step = 1; step <= last_endless_step; ++step)
         EXPECT_EQ(chunks_of_step(step).size(), 5) << "step " << step;
+}
+
+TEST_F(Catalogue, EachEndlessStepHoldsItsChunks)
+{
+    using enum BallFace;
+    // Cells of each kind over the five chunks of a step.
+    const std::array<BallFace, 5> kinds = {pudding, item, gold, blocker, boss};
+    const struct {
+        std::vector<int> ids;
+        std::vector<std::size_t> rows;
+        std::vector<float> screens;
+        std::array<int, 5> cells;
+        int dyes;
+    } steps[] = {
+        {{1, 2, 3, 4, 6}, {10, 10, 10, 10, 10}, {2, 2, 2, 2, 1.5}, {15, 0, 0, 0, 0}, 0},
+        {{7, 8, 9, 10, 11}, {10, 10, 10, 10, 10}, {2, 2.5, 2.5, 2, 3}, {13, 0, 2, 2, 0}, 0},
+        {{12, 13, 14, 15, 16}, {10, 10, 10, 10, 10}, {2, 2.5, 2.5, 2.5, 2.5}, {9, 3, 7, 4, 1}, 1},
+        {{17, 18, 19, 20, 21}, {10, 10, 10, 10, 10}, {3, 2.5, 2.5, 2.5, 2.5}, {9, 2, 11, 27, 0}, 0},
+        {{22, 23, 24, 25, 26}, {10, 12, 10, 20, 26}, {3, 2.5, 3, 3, 3}, {6, 1, 9, 31, 1}, 18},
+        {{27, 28, 29, 30, 31}, {24, 30, 34, 34, 30}, {2.5, 2.5, 3, 3, 3}, {4, 5, 17, 94, 1}, 50},
+        {{32, 33, 34, 35, 36}, {26, 32, 32, 34, 36}, {2.5, 3, 3, 3, 3.5}, {4, 3, 16, 83, 1}, 37},
+        {{37, 38, 39, 40, 41}, {20, 30, 18, 24, 26}, {2.5, 4, 2, 3, 3}, {5, 3, 11, 56, 0}, 9},
+        {{42, 43, 44, 45, 46}, {32, 34, 26, 28, 30}, {4, 3.5, 3, 3, 3}, {4, 6, 16, 40, 1}, 27},
+        {{47, 48, 49, 50, 51}, {30, 36, 36, 18, 26}, {3.5, 4, 4, 2, 3}, {4, 6, 15, 98, 1}, 32},
+    };
+    const std::set random_shootlists = {15, 16, 32, 36, 37, 39, 42, 43, 48, 50};
+    const std::map<int, int> boss_columns = {{12, 5}, {24, 7}, {30, 7}, {36, 7}, {42, 7}, {48, 7}};
+
+    int step = 0;
+    for (const auto& [ids, rows, screens, cells, dyes] : steps) {
+        SCOPED_TRACE("step " + std::to_string(++step));
+        std::vector<int> found_ids;
+        std::vector<std::size_t> found_rows;
+        std::vector<float> found_screens;
+        std::array<int, 5> found_cells{};
+        int found_dyes = 0;
+        for (const UnbattleConfig* chunk : chunks_of_step(step)) {
+            found_ids.push_back(chunk->id);
+            found_rows.push_back(chunk->ballControl.size());
+            found_screens.push_back(chunk->screenNum);
+            for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+                found_cells[kind] += count(chunk->ballControl, kinds[kind]);
+            for (const GridRow& row : chunk->ballControl)
+                found_dyes += static_cast<int>(std::ranges::count_if(row, is_dye));
+            EXPECT_EQ(chunk->shootlist == std::vector{random}, random_shootlists.contains(chunk->id))
+                << "chunk " << chunk->id;
+            if (boss_columns.contains(chunk->id)) {
+                EXPECT_EQ(chunk->ballControl[0][boss_columns.at(chunk->id) - 1], boss) << "chunk " << chunk->id;
+            }
+        }
+        EXPECT_EQ(std::tuple(found_ids, found_rows, found_screens, found_cells, found_dyes),
+                  std::tuple(ids, rows, screens, cells, dyes));
+    }
+    EXPECT_EQ(data_unbattleConfigs().size(), 50);
 }

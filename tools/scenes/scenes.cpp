@@ -11,6 +11,7 @@ std::span<const DeveloperScene> developer_scenes()
         {"bluetooth", open_bluetooth},     //
         {"carousel", open_carousel},       //
         {"endless", open_endless},         //
+        {"grids", open_grids},             //
         {"layout", open_layout},           //
         {"level", open_level},             //
         {"list-items", open_list_items},   //

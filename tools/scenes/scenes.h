@@ -24,6 +24,7 @@ void open_armature(const SceneArguments& arguments);
 void open_bluetooth(const SceneArguments& arguments);
 void open_carousel(const SceneArguments& arguments);
 void open_endless(const SceneArguments& arguments);
+void open_grids(const SceneArguments& arguments);
 void open_layout(const SceneArguments& arguments);
 void open_level(const SceneArguments& arguments);
 void open_list_items(const SceneArguments& arguments);
