@@ -133,6 +133,8 @@ void expect_goal(const BattleConfig& level)
     EXPECT_EQ(level.keyNum, level.id == 5 ? 2 : spread_out ? 3 : 1);
     EXPECT_EQ(count(grid, BallFace::pudding), level.keyNum);
     EXPECT_TRUE(spread_out || count({grid[0]}, BallFace::pudding) == 1) << "the pudding belongs in the top row";
+    const auto holds_a_pudding = [](const GridRow& row) { return std::ranges::count(row, BallFace::pudding) > 0; };
+    EXPECT_TRUE(!spread_out || std::ranges::count_if(grid, holds_a_pudding) > 1) << "the puddings belong all over";
     EXPECT_EQ(count(grid, BallFace::boss), 0);
 }
 
