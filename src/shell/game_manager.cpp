@@ -3,6 +3,8 @@
 #include "engine/core/run_state.h"
 #include "engine/storage/store.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -30,5 +32,25 @@ bool GameManager::getBgSongState() { return store().get_bool("BgSong"); }
 void GameManager::setEffSongState(bool on) { store().set_bool("EffSong", on); }
 bool GameManager::getEffSongState() { return store().get_bool("EffSong"); }
 // clang-format on
+
+std::int64_t GameManager::getServertime()
+{
+    return std::max<std::int64_t>(0, store().get_int64("stime"));
+}
+
+void GameManager::setServertime(std::int64_t seconds)
+{
+    store().set_int("stime", seconds);
+}
+
+int GameManager::getUserFightLife()
+{
+    return std::max(0, store().get_int("fight_life"));
+}
+
+void GameManager::setUserFightLife(int count)
+{
+    store().set_int("fight_life", count);
+}
 
 } // namespace bw

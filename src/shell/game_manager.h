@@ -1,8 +1,9 @@
-// A few stored flags, and the font colours.
+// A few stored flags, the online services' clock and fight lives, and the font colours.
 #pragma once
 
 #include "engine/core/geometry.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace bw {
@@ -30,6 +31,13 @@ public:
 
     static void setUInum(int number);
     static std::optional<int> getUInum();
+
+    // The game service's clock as it was last heard, and the fight lives that regrow by it. Both are 0 before the
+    // first login, which therefore fills the fight lives.
+    static std::int64_t getServertime();
+    static void setServertime(std::int64_t seconds);
+    static int getUserFightLife();
+    static void setUserFightLife(int count);
 };
 
 } // namespace bw

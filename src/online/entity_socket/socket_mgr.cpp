@@ -92,6 +92,7 @@ void SocketMgr::onDisconnect()
 {
     log_disconnect();
     onLoginedCbList = {};
+    is_in_logining = false;
     finitSocket();
 }
 

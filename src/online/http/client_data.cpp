@@ -3,6 +3,7 @@
 #include "online/http/client_mgr.h"
 #include "online/http/server_time.h"
 #include "online/windows.h"
+#include "shell/game_manager.h"
 #include "shell/log.h"
 #include "ui/window/game_ui_manager.h"
 
@@ -82,7 +83,7 @@ std::optional<Json> timed_reply(std::string_view request, int net_status, const 
     std::optional<Json> reply = decoded(request, net_status, body, server_time_of);
     if (reply) {
         log_fields(*reply, fields);
-        ServerTimeStore::setServertime(*server_time_of(*reply));
+        GameManager::setServertime(*server_time_of(*reply));
     }
     return reply;
 }
@@ -156,9 +157,9 @@ void login_callback_by_http(int net_status, const std::string& body)
     }
     if (login)
         login->initGamedata();
-    ServerTimeStore::setUserFightLife(
-        regrown_fight_lives(ServerTimeStore::getUserFightLife(), ServerTimeStore::getServertime(), *server_time));
-    ServerTimeStore::setServertime(*server_time);
+    GameManager::setUserFightLife(
+        regrown_fight_lives(GameManager::getUserFightLife(), GameManager::getServertime(), *server_time));
+    GameManager::setServertime(*server_time);
 }
 
 void connect_callback_by_http(int net_status, const std::string& body)

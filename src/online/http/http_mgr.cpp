@@ -5,6 +5,7 @@
 #include "online/http/server_time.h"
 #include "online/http/urls.h"
 #include "online/windows.h"
+#include "shell/game_manager.h"
 #include "shell/log.h"
 #include "shell/timer.h"
 #include "ui/window/game_ui_manager.h"
@@ -145,7 +146,7 @@ void HttpMgr::re_callBack(int net_status, const std::string& body)
         if (!reply)
             net_status = status::bad_reply;
         else if (const auto server_time = server_time_of(*reply))
-            ServerTimeStore::setServertime(*server_time);
+            GameManager::setServertime(*server_time);
     }
     if (net_status != status::ok)
         logf("HttpMgr: net status {}", net_status);

@@ -1,39 +1,15 @@
 #include "online/http/server_time.h"
 
-#include "engine/storage/store.h"
-
 #include <algorithm>
 #include <charconv>
 
 namespace bw {
 namespace {
 
-constexpr std::string_view time_key = "stime";
-constexpr std::string_view fight_life_key = "fight_life";
 constexpr int most_fight_lives = 20;
 constexpr int seconds_per_fight_life = 1800;
 
 } // namespace
-
-std::int64_t ServerTimeStore::getServertime()
-{
-    return std::max<std::int64_t>(0, engine::store().get_int64(time_key));
-}
-
-void ServerTimeStore::setServertime(std::int64_t seconds)
-{
-    engine::store().set_int(time_key, seconds);
-}
-
-int ServerTimeStore::getUserFightLife()
-{
-    return std::max(0, engine::store().get_int(fight_life_key));
-}
-
-void ServerTimeStore::setUserFightLife(int count)
-{
-    engine::store().set_int(fight_life_key, count);
-}
 
 std::optional<std::int64_t> server_time_of(const engine::Json& reply)
 {

@@ -1,4 +1,4 @@
-// The game service's clock as it was last heard, and the fight lives that regrow by it. Both outlast the run.
+// How the game service's replies give its clock, and how fight lives regrow by it. GameManager keeps both.
 #pragma once
 
 #include "engine/storage/json.h"
@@ -6,15 +6,6 @@
 #include <cstdint>
 
 namespace bw {
-
-class ServerTimeStore {
-public:
-    // Both are 0 before the first login, which therefore fills the fight lives.
-    static std::int64_t getServertime();
-    static void setServertime(std::int64_t seconds);
-    static int getUserFightLife();
-    static void setUserFightLife(int count);
-};
 
 // A reply's "stime", which may be a number or its digits as text. Nothing when it is missing, empty or no time.
 std::optional<std::int64_t> server_time_of(const engine::Json& reply);

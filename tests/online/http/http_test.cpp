@@ -3,6 +3,7 @@
 #include "online/http/http_mgr.h"
 #include "online/http/server_time.h"
 #include "online/online_test.h"
+#include "shell/game_manager.h"
 #include "shell/settings.h"
 
 #include <semaphore>
@@ -77,8 +78,8 @@ TEST_F(HttpTest, AccountRequestsEncodeTheirValuesAndReachTheLoginWindow)
     respond(ok(R"({"user": {"role_name": "Ann"}, "stime": 4102444800})"));
     ASSERT_TRUE(step_until(answered));
     EXPECT_THAT(calls, ElementsAre("login.initGamedata"));
-    EXPECT_EQ(ServerTimeStore::getServertime(), 4'102'444'800);
-    EXPECT_EQ(ServerTimeStore::getUserFightLife(), 20);
+    EXPECT_EQ(GameManager::getServertime(), 4'102'444'800);
+    EXPECT_EQ(GameManager::getUserFightLife(), 20);
 
     EXPECT_THAT(requests.items(),
                 ElementsAre("/kelmar/api.php?type=reg&user_name=%E5%B0%8F%20%26name&agent_id=tavrin&channel_id=test"
@@ -107,7 +108,7 @@ TEST_F(HttpTest, OnlyAWholeJsonReplyCountsAsSuccess)
     for (const auto& [response, reply, server_time] : cases) {
         HttpMgr::Reques("rank", noting("got"));
         EXPECT_EQ(reply_to(response), reply) << response.substr(0, 60);
-        EXPECT_EQ(ServerTimeStore::getServertime(), server_time) << response.substr(0, 60);
+        EXPECT_EQ(GameManager::getServertime(), server_time) << response.substr(0, 60);
     }
     EXPECT_EQ(requests.items().front(), "/dreb/api.php?type=rank");
 }
@@ -140,7 +141,7 @@ TEST_F(HttpTest, ALateReplyToASupersededRequestIsDropped)
     step(5);
     EXPECT_THAT(replies, IsEmpty());
     EXPECT_EQ(reply_to(ok("[2]")), "second 0 [2]");
-    EXPECT_EQ(ServerTimeStore::getServertime(), 0);
+    EXPECT_EQ(GameManager::getServertime(), 0);
 }
 
 TEST_F(HttpTest, WithoutAConnectionTheFailureWindowStaysUntilRecallSendsTheRoleAgain)
@@ -214,7 +215,7 @@ TEST_F(ReplyHandlers, TellTheirWindowsAndTakeAnUnreadableBodyForAFailure)
     make_windows();
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases.data());
-        ServerTimeStore::setServertime(5);
+        GameManager::setServertime(5);
         const std::string body = test.body ? test.body : "not JSON";
         test.handler(500, body);
         EXPECT_EQ(take_window_calls(), test.on_failure);
@@ -222,11 +223,11 @@ TEST_F(ReplyHandlers, TellTheirWindowsAndTakeAnUnreadableBodyForAFailure)
             test.handler(status::ok, unreadable);
             EXPECT_EQ(take_window_calls(), test.body ? test.on_failure : test.on_success) << unreadable;
         }
-        EXPECT_EQ(ServerTimeStore::getServertime(), 5);
+        EXPECT_EQ(GameManager::getServertime(), 5);
 
         test.handler(status::ok, body);
         EXPECT_EQ(take_window_calls(), test.on_success);
-        EXPECT_EQ(ServerTimeStore::getServertime(), body == timed ? 77 : 5);
+        EXPECT_EQ(GameManager::getServertime(), body == timed ? 77 : 5);
     }
 }
 
@@ -258,11 +259,11 @@ TEST_F(ReplyHandlers, ALoginRegrowsFightLivesAndNeverTakesAny)
         int lives, minutes, expected;
     } logins[] = {{5, 90, 8}, {5, 45, 6}, {5, 29, 5}, {19, 90, 20}, {0, 660, 20}, {23, 90, 23}, {5, -90, 5}};
     for (const auto [lives, minutes, expected] : logins) {
-        ServerTimeStore::setServertime(stored);
-        ServerTimeStore::setUserFightLife(lives);
+        GameManager::setServertime(stored);
+        GameManager::setUserFightLife(lives);
         login_callback_by_http(status::ok, fmt::format(R"({{"stime": {}}})", stored + minutes * 60));
-        EXPECT_EQ(ServerTimeStore::getUserFightLife(), expected) << lives << " lives, " << minutes << " minutes";
-        EXPECT_EQ(ServerTimeStore::getServertime(), stored + minutes * 60);
+        EXPECT_EQ(GameManager::getUserFightLife(), expected) << lives << " lives, " << minutes << " minutes";
+        EXPECT_EQ(GameManager::getServertime(), stored + minutes * 60);
     }
 }
 
