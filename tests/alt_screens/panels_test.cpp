@@ -114,6 +114,20 @@ TEST_F(Panels, ATouchRaisesAWindowAndTheCoverKeepsTouchesFromThoseBeneath)
     EXPECT_EQ(JoystickManager::direction().x, 1);
 }
 
+TEST_F(Panels, AModalPanelKeepsTheCoverThroughTheClosingOfThePanelsItDisplaces)
+{
+    UIManager::show_window("right");
+    UIManager::show_window("centre", true);
+    EXPECT_TRUE(covered());
+    UIManager::show_window("centre", true);
+    EXPECT_TRUE(covered()) << "also when the panel that it displaces is itself";
+    EXPECT_THAT(on_screen(), ElementsAre("centre"));
+
+    tap({600, 1100});
+    EXPECT_FALSE(covered());
+    EXPECT_THAT(on_screen(), ElementsAre()) << "a tap on the cover hides its panel";
+}
+
 TEST_F(Panels, OneDragItemFollowsTheFinger)
 {
     UIManager::destory_drag_item();

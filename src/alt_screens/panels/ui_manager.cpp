@@ -171,11 +171,12 @@ ManagedWindow* UIManager::show_window(const std::string& key, bool modal)
     if (!spec)
         return nullptr;
     existing_or_new(key);
-    if (modal)
-        PopupView::create(root(), key);
     const std::optional<AppearType> type = spec->appear_type;
     if (type)
         take_slot(key, *type);
+    // After the slot rule, whose hides would take it away again.
+    if (modal)
+        PopupView::create(root(), key);
 
     // Asked for again, because a window that held its slot already has just been closed, and perhaps destroyed.
     ManagedWindow& window = existing_or_new(key);
