@@ -5,8 +5,14 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$1" --install "$2" --prefix "$work/prefix" >/dev/null
-test -s "$work/prefix/share/applications/bubblewick.desktop"
-test -s "$work/prefix/share/icons/hicolor/256x256/apps/bubblewick.png"
+# The desktop entry names the program and the icon as they are installed.
+entry="$work/prefix/share/applications/bubblewick.desktop"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+test -x "$work/prefix/bin/$program"
+# A PNG's header holds its width and height from byte 16, as two big-endian words.
+size=$(od -An -tx1 -j16 -N8 "$work/prefix/share/icons/hicolor/256x256/apps/$icon.png" | tr -d ' ')
+test "$size" = 0000010000000100
 
 cd /
 touch "$work/log"
