@@ -29,7 +29,6 @@ public:
     int getTypeID() const { return typeID; }
     // In seconds.
     void setLifeTime(int seconds) { lifeTime = seconds; }
-    std::optional<int> getLifeTime() const { return lifeTime; }
     bool m_is_chosen() const { return GET_CURRENT_SELECTED_ENTITY().get() == this; }
 
     // Called once a second.

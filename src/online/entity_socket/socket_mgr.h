@@ -17,8 +17,6 @@ public:
     void login(const std::string& account, const std::string& password);
     void login1() { login(old_account, old_passwd); }
 
-    bool logging_in() const { return is_in_logining; }
-
 private:
     bool checkConnectBlockingLogin1();
     void attach_base_app(engine::Pluto& packet);
