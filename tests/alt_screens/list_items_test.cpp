@@ -1,5 +1,6 @@
 #include "alt_screens/list_item_util.h"
 #include "alt_screens/older_game_test.h"
+#include "battle/field_assets.h"
 #include "online/entity_socket/name_mgr.h"
 #include "shell/settings.h"
 #include "support/loopback_server.h"
@@ -139,6 +140,24 @@ TEST_F(ListItems, AShopRowHandsItsCallbackToTheBuyButton)
     tap_on(*row->buyBtn);
     EXPECT_THAT(callers, ElementsAre(row->buyBtn.get()));
     EXPECT_EQ(text(*giftItem::create("CUI/kit/gold_2.png", 2, "18"), "gold"), "金币X 1500");
+}
+
+// The older screens and the field pair their worded pictures the other way round, and each keeps its own pairing in a
+// program that holds both.
+TEST_F(ListItems, AWordedPictureIsTheOneOfTheStoredLanguage)
+{
+    const struct {
+        Language language;
+        const char *buy_button, *field_banner;
+    } cases[] = {{Language::chinese, "ImagesVorn/shop/buy1.png", "CUI/images/bossoon_chinese.png"},
+                 {Language::english, "ImagesVorn/shop/buy1_en.png", "CUI/images/bossoon.png"}};
+    for (const auto& [language, buy_button, field_banner] : cases) {
+        UtilData::set_language(language);
+        const auto row = Make::createshopitem("goods_bomb.png", 3, "6");
+        const auto& face = dynamic_cast<const Sprite&>(*row->buyBtn->image->children().front());
+        EXPECT_EQ(face.picture().path(), buy_button);
+        EXPECT_EQ(engine::Picture(lettered_picture("CUI/images/bossoon")).path(), field_banner);
+    }
 }
 
 TEST_F(ListItems, ATabIsChosenBeforeItsOwnerHears)

@@ -36,8 +36,8 @@ customsItem::customsItem(const std::string& map_picture, const std::string& name
 
     const MapRecord record = older_game().getFubenDataByKey(key);
     add_picture("closeimage", "uiimages/suo.png", card_size.centre())->set_visible(!record.open);
-    add_picture("nameimage", lettered_picture("uiimages/" + name_picture), name_place);
-    add_picture("caption", lettered_picture("uiimages/highscore1"), caption_place);
+    add_picture("nameimage", picture_in_language("uiimages/" + name_picture), name_place);
+    add_picture("caption", picture_in_language("uiimages/highscore1"), caption_place);
     add_part("score", std::make_shared<Label>(std::to_string(record.score), "fonts/zuigaofen.fnt"), score_place);
     add_stars(record.stars);
 }

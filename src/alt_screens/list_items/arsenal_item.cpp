@@ -26,7 +26,7 @@ constexpr Vec2 toggle_place{0, -128};
 engine::MenuItemPtr state_item(const std::string& name)
 {
     const std::string stem = "ImagesVorn/wuqiku/" + name;
-    return std::make_shared<engine::MenuItemImage>(lettered_picture(stem + "1"), lettered_picture(stem + "2"));
+    return std::make_shared<engine::MenuItemImage>(picture_in_language(stem + "1"), picture_in_language(stem + "2"));
 }
 
 GunState state_of(int gun)

@@ -31,7 +31,7 @@ constexpr Rect pack_price_box{380, 48, 92, 42};
 BuyRow::BuyRow(const std::string& background, const std::string& icon, const std::string& button,
                const std::string& pressed_button)
     : ListItem(std::make_shared<Sprite>(background)),
-      buyBtn(add_button("buy", lettered_picture(button), lettered_picture(pressed_button), buy_button_place))
+      buyBtn(add_button("buy", picture_in_language(button), picture_in_language(pressed_button), buy_button_place))
 {
     const SpritePtr picture = add_picture("icon", icon, icon_place);
     picture->set_scale(largest_icon / std::max({largest_icon, picture->size().width, picture->size().height}));
