@@ -26,4 +26,5 @@ wait $!
 cat "$work/log"
 # The title screen is the first window to take the back key.
 grep -q 'onNodeEvent:enter' "$work/log"
-! grep -q -E 'SCRIPT ERROR|no such file' "$work/log"
+# A fault, or a file that is missing or damaged ("PATH: what is wrong with it").
+if grep -E 'SCRIPT ERROR|^error: |^[^ ]+\.[A-Za-z0-9]+: ' "$work/log"; then exit 1; fi
