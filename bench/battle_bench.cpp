@@ -1,6 +1,7 @@
 // The cost of play without drawing: a 40-row level under constant fire, from its intro to its result.
 #include "battle/bubbles/ballgun.h"
 #include "battle/scenes/battle_scene.h"
+#include "bench/busy_level.h"
 #include "drive/driver.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -17,31 +18,8 @@ namespace {
 using namespace bw;
 
 constexpr int level_id = 50;
-constexpr int rows = 40;
 // From the win until just before its dialog, which reads its own files.
 constexpr int celebration_steps = 137;
-
-// From the top: bubbles that are left for the win to pop, the pudding, one huge group, and mixed colours to dig
-// through.
-BattleConfig tall_level()
-{
-    constexpr int pudding_row = 16;
-    constexpr int first_mixed_row = 32;
-    BattleConfig level{.id = level_id,
-                       .ballQty = 9999,
-                       .screenNum = 3,
-                       .ballNum = {BallFace::colour_1, BallFace::colour_2, BallFace::colour_3},
-                       .scoreLevel = {1, 2, 3}};
-    engine::Random mixer(1);
-    for (int row = 0; row < rows; ++row) {
-        for (BallFace& cell : level.ballControl.emplace_back())
-            cell = row >= first_mixed_row ? mixer.pick(level.ballNum)
-                   : row > pudding_row    ? BallFace::colour_1
-                                          : BallFace::colour_7;
-    }
-    level.ballControl[pudding_row][4] = BallFace::pudding;
-    return level;
-}
 
 struct Play {
     std::vector<double> step_seconds;
@@ -52,7 +30,7 @@ struct Play {
 Play play_level(std::uint64_t seed)
 {
     Driver game({.seed = seed, .start = {.show_splash = false}, .log = [](std::string_view) {}});
-    game.level(tall_level());
+    game.level(bench::busy_level(level_id));
     game.enter(level_id);
     const ballgun& gun = BattleManager::battle()->gun();
     while (!gun.ready())

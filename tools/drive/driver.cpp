@@ -16,6 +16,7 @@ engine::RunOptions run_options(const DriveOptions& options, std::optional<engine
     run.seed = options.seed;
     run.clock = options.clock.empty() ? std::time(nullptr) : parse_local_time(options.clock);
     run.log = options.log;
+    run.window = options.window;
     return run;
 }
 
@@ -49,8 +50,10 @@ void Driver::step(int frames, bool draw)
 {
     for (int frame = 0; frame < frames; ++frame) {
         run_.step();
-        if (draw)
+        if (draw) {
             run_.draw();
+            engine::renderer().present();
+        }
     }
 }
 

@@ -35,6 +35,8 @@ struct DriveOptions {
     bool bridge = false;
     StartOptions start;
     engine::LogSink log = engine::write_to_stderr;
+    // Draws in this window, as the game does, rather than off the screen.
+    engine::Window* window = nullptr;
 };
 
 struct ShownWidget {
