@@ -87,6 +87,7 @@ void Runtime::step()
 
 void Runtime::draw()
 {
+    services_->textures.finish_loads(services_->renderer);
     services_->renderer.begin_frame();
     if (scene_)
         guarded([this] { scene_->visit(services_->renderer, {}); });

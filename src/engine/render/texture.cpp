@@ -18,10 +18,20 @@ Texture::Texture(std::string path, Bitmap bitmap)
 {
 }
 
+void Texture::decode_ahead()
+{
+    if (content_.empty() || decoding_.valid())
+        return;
+    decoding_ =
+        std::async(std::launch::async, [content = std::exchange(content_, {})] { return Bitmap::decode(content); });
+}
+
 SDL_Texture* Texture::upload(Renderer& renderer)
 {
     try {
-        if (!content_.empty())
+        if (decoding_.valid())
+            bitmap_ = decoding_.get();
+        else if (!content_.empty())
             bitmap_ = Bitmap::decode(std::exchange(content_, {}));
         if (bitmap_) {
             opaque_ = bitmap_->opaque();

@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
 
     // Null when the picture cannot be decoded, which is reported once.
     SDL_Texture* uploaded(Renderer& renderer) { return handle_ ? handle_.get() : upload(renderer); }
+    // Decodes on a thread of its own, so that the pictures of a screen decode side by side; the upload waits for it.
+    void decode_ahead();
 
 private:
     SDL_Texture* upload(Renderer& renderer);
@@ -35,6 +38,7 @@ private:
     Size size_;
     bool opaque_ = false;
     std::string content_;
+    std::future<Bitmap> decoding_;
     std::optional<Bitmap> bitmap_;
     std::shared_ptr<SDL_Texture> handle_;
 };

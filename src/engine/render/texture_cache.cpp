@@ -13,15 +13,27 @@ TexturePtr TextureCache::load(const std::string& path)
         load_asset(path, [&](const std::string& content) { return std::make_shared<Texture>(path, content); });
     if (!texture)
         return nullptr;
-    // On screen, a picture that was loaded ahead must not cost a frame when it first shows.
-    if (renderer().on_screen())
-        (*texture)->uploaded(renderer());
+    // On screen, a picture that was loaded ahead must not cost a frame when it first shows, so it is ready by the next
+    // frame. Meanwhile the pictures of a whole screen decode at once.
+    if (renderer().on_screen()) {
+        (*texture)->decode_ahead();
+        decoding_.push_back(*texture);
+    }
     return by_path_[path] = *texture;
 }
 
 TexturePtr TextureCache::add(const std::string& path, Bitmap bitmap)
 {
     return by_path_.try_emplace(path, std::make_shared<Texture>(path, std::move(bitmap))).first->second;
+}
+
+void TextureCache::finish_loads(Renderer& renderer)
+{
+    for (const std::weak_ptr<Texture>& loaded : decoding_) {
+        if (const TexturePtr texture = loaded.lock())
+            texture->uploaded(renderer);
+    }
+    decoding_.clear();
 }
 
 void TextureCache::drop_unused()

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +20,12 @@ public:
     bool contains(const std::string& path) const { return by_path_.contains(path); }
     void drop_unused();
 
+    // Uploads what was loaded since the last frame, once its decoding has ended.
+    void finish_loads(Renderer& renderer);
+
 private:
     std::unordered_map<std::string, TexturePtr> by_path_;
+    std::vector<std::weak_ptr<Texture>> decoding_;
 };
 
 TextureCache& textures();
