@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -84,6 +85,8 @@ Shows first_shows()
     shows.seconds["load"] = seconds_of_frame_that_shows(game, "load");
     UtilData::set_awradDaily_open(1, true);
     game.wait(settle_seconds);
+    // Between the title and the map, a player's tap and the closing curtain take at least this long in real time.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     game.tap("load", "getItem");
     shows.seconds["home"] = seconds_of_frame_that_shows(game, "home");
     game.wait(settle_seconds);
