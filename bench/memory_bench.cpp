@@ -1,5 +1,6 @@
 // The game's memory against the bare program's, each a fresh process off the screen: the peak after the map and three
-// levels, and what is held after many levels have been entered and left.
+// levels, and what is held after many levels have been entered and left. Each is measured with the OpenGL renderer
+// and with SDL's own software renderer, because a software OpenGL driver keeps growing caches of its own.
 #include "bench/child_process.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +12,21 @@ namespace {
 
 using namespace bench;
 
-const std::vector<std::string> off_screen{"SDL_VIDEODRIVER=offscreen"};
+std::vector<std::string> off_screen(const benchmark::State& state)
+{
+    std::vector<std::string> settings{"SDL_VIDEODRIVER=offscreen"};
+    if (state.range(0) == 1)
+        settings.emplace_back("SDL_RENDER_DRIVER=software");
+    return settings;
+}
 
 // The game run by the driver, with its standard output read for the answers.
 class DrivenGame {
 public:
-    DrivenGame() : game_(programs_dir() / "bubblewick-drive", {.environment = off_screen}) {}
+    explicit DrivenGame(const benchmark::State& state)
+        : game_(programs_dir() / "bubblewick-drive", {.environment = off_screen(state)})
+    {
+    }
 
     std::string ask(const std::string& request)
     {
@@ -69,10 +79,11 @@ private:
     ChildProcess game_;
 };
 
-double bare_peak_mb()
+double bare_peak_mb(const benchmark::State& state)
 {
-    ChildProcess bare(programs_dir() / "bubblewick-bare",
-                      {.arguments = {(programs_dir().parent_path() / "assets").string()}, .environment = off_screen});
+    ChildProcess bare(
+        programs_dir() / "bubblewick-bare",
+        {.arguments = {(programs_dir().parent_path() / "assets").string()}, .environment = off_screen(state)});
     if (bare.read_out() != "drawn")
         throw std::runtime_error("the bare program did not draw");
     return bare.status_mb("VmHWM");
@@ -83,8 +94,8 @@ void peak_after_map_and_three_levels(benchmark::State& state)
     double bare = 0;
     double ours = 0;
     for (auto _ : state) {
-        bare = std::max(bare, bare_peak_mb());
-        DrivenGame game;
+        bare = std::max(bare, bare_peak_mb(state));
+        DrivenGame game(state);
         game.reach_map();
         for (const int level : {1, 2, 3}) {
             game.ask(fmt::format(R"({{"do": "enter", "level": {}}})", level));
@@ -97,7 +108,12 @@ void peak_after_map_and_three_levels(benchmark::State& state)
     state.counters["more_than_bare_mb"] = ours - bare;
     state.SetLabel("goal: more_than_bare_mb at most 60");
 }
-BENCHMARK(peak_after_map_and_three_levels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peak_after_map_and_three_levels)
+    ->ArgName("software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Story levels without a tutorial, which chapters one and two hold; a player can reach all of them.
 constexpr std::array levels{8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
@@ -109,7 +125,7 @@ void held_after_many_levels(benchmark::State& state)
     double after_few = 0;
     double after_many = 0;
     for (auto _ : state) {
-        DrivenGame game;
+        DrivenGame game(state);
         game.reach_map();
         for (int entered = 1; entered <= many; ++entered) {
             game.ask(fmt::format(R"({{"do": "enter", "level": {}}})", levels[entered % levels.size()]));
@@ -130,6 +146,6 @@ void held_after_many_levels(benchmark::State& state)
     state.counters["growth_mb"] = after_many - after_few;
     state.SetLabel("goal: growth_mb within 2");
 }
-BENCHMARK(held_after_many_levels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(held_after_many_levels)->ArgName("software")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
