@@ -30,8 +30,9 @@ Audio::Opened Audio::open_mixer()
 
 void Audio::open_ahead()
 {
+    // Where no thread can be had, the first sound opens it.
     if (std::exchange(device_wanted_, false))
-        opening_ = std::async(std::launch::async, open_mixer);
+        opening_ = std::async(std::launch::async | std::launch::deferred, open_mixer);
 }
 
 void Audio::open_device()

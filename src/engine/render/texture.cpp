@@ -22,8 +22,9 @@ void Texture::decode_ahead()
 {
     if (content_.empty() || decoding_.valid())
         return;
-    decoding_ =
-        std::async(std::launch::async, [content = std::exchange(content_, {})] { return Bitmap::decode(content); });
+    // Where no thread can be had, the upload decodes it.
+    decoding_ = std::async(std::launch::async | std::launch::deferred,
+                           [content = std::exchange(content_, {})] { return Bitmap::decode(content); });
 }
 
 SDL_Texture* Texture::upload(Renderer& renderer)
