@@ -107,13 +107,14 @@ void scene_graph_against_bare(benchmark::State& state)
 }
 BENCHMARK(scene_graph_against_bare)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// A whole frame as the frame loop makes it: a step under fire, the drawing and the present, in the game's own window
-// where there is a display. The bare frame draws the background and 126 bubbles and presents them.
+// A whole frame as the frame loop makes it: a step under fire, the drawing and the present, in a window of the design
+// size where there is a display, so that both draw the same pixels. The bare frame draws the background and 126
+// bubbles and presents them.
 void busy_frame_against_bare(benchmark::State& state)
 {
     std::optional<engine::Window> window;
     if (std::getenv("DISPLAY"))
-        window = engine::Window::open({.title = "Bubblewick", .vsync = false});
+        window = engine::Window::open({.title = "Bubblewick", .fit_display = false, .vsync = false});
     constexpr int level_id = 50;
     bw::Driver game(
         {.start = {.show_splash = false}, .log = [](std::string_view) {}, .window = window ? &*window : nullptr});
