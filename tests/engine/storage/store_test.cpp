@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "support/captured_log.h"
+#include "support/child_process.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -66,30 +67,6 @@ protected:
             store().set_int("gold", gold);
         }
         run.reset();
-    }
-
-    // Runs the work in a process of its own, which it is to end itself.
-    template <class Work>
-    static pid_t in_child(Work work)
-    {
-        const pid_t child = fork();
-        if (child == 0) {
-            constexpr unsigned longest_life = 60;
-            alarm(longest_life);
-            try {
-                work();
-            } catch (...) {
-            }
-            _exit(EXIT_FAILURE);
-        }
-        return child;
-    }
-
-    static int status_of(pid_t child)
-    {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
     }
 
     engine::TemporaryDir root;
