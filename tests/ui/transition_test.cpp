@@ -50,6 +50,22 @@ TEST_F(Transitions, TheCurtainOpensAtTheFirstRetryAfterItHasClosed)
     EXPECT_FALSE(screen_is_covered());
 }
 
+TEST_F(Transitions, TheCurtainCanBeDrawnAtEveryStepOfItsWay)
+{
+    Curtain::show(count_close);
+    for (int step = 0; step < 70; ++step) {
+        run.step();
+        run.draw();
+    }
+    Curtain::hide();
+    for (int step = 0; step < 70; ++step) {
+        run.step();
+        run.draw();
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(screen_is_covered());
+}
+
 TEST_F(Transitions, EachShowOfTheCurtainCallsBackAfterItsOwnSecond)
 {
     Curtain::show(count_close);

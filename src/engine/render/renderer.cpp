@@ -7,9 +7,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +53,61 @@ std::array<Vertex, 6> quad(const Rect& target, const Rect& part, Color color)
     const Vertex top_left{{target.x, target.top()}, {part.x, part.y}, color};
     const Vertex top_right{{target.right(), target.top()}, {part.right(), part.y}, color};
     return {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left};
+}
+
+SDL_Vertex between(const SDL_Vertex& from, const SDL_Vertex& to, float share)
+{
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    const auto mix_byte = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(mix(a, b))); };
+    return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+            {mix_byte(from.color.r, to.color.r), mix_byte(from.color.g, to.color.g), mix_byte(from.color.b, to.color.b),
+             mix_byte(from.color.a, to.color.a)},
+            {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+}
+
+// The part of a convex polygon on the near side of one edge of a box.
+void keep_within(std::vector<SDL_Vertex>& polygon, float SDL_FPoint::*axis, float edge, bool below)
+{
+    const auto inside = [&](const SDL_Vertex& vertex) {
+        return below ? vertex.position.*axis <= edge : vertex.position.*axis >= edge;
+    };
+    std::vector<SDL_Vertex> kept;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const SDL_Vertex& from = polygon[index];
+        const SDL_Vertex& to = polygon[(index + 1) % polygon.size()];
+        if (inside(from))
+            kept.push_back(from);
+        if (inside(from) != inside(to))
+            kept.push_back(between(from, to, (edge - from.position.*axis) / (to.position.*axis - from.position.*axis)));
+    }
+    polygon = std::move(kept);
+}
+
+// Triangles cut to the box, in device units. SDL's software renderer reads far outside its pictures for triangles
+// that reach beyond the target, such as a tilted panel that slides in from the side.
+std::vector<SDL_Vertex> cut_to(const std::vector<SDL_Vertex>& triangles, const SDL_FRect& box)
+{
+    const auto within = [&box](const SDL_Vertex& vertex) {
+        return vertex.position.x >= box.x && vertex.position.x <= box.x + box.w && vertex.position.y >= box.y &&
+               vertex.position.y <= box.y + box.h;
+    };
+    std::vector<SDL_Vertex> cut;
+    cut.reserve(triangles.size());
+    for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const auto corners = std::span(triangles).subspan(first, 3);
+        if (std::ranges::all_of(corners, within)) {
+            cut.insert(cut.end(), corners.begin(), corners.end());
+            continue;
+        }
+        std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
+        keep_within(polygon, &SDL_FPoint::x, box.x, false);
+        keep_within(polygon, &SDL_FPoint::x, box.x + box.w, true);
+        keep_within(polygon, &SDL_FPoint::y, box.y, false);
+        keep_within(polygon, &SDL_FPoint::y, box.y + box.h, true);
+        for (std::size_t corner = 1; corner + 1 < polygon.size(); ++corner)
+            cut.insert(cut.end(), {polygon.front(), polygon[corner], polygon[corner + 1]});
+    }
+    return cut;
 }
 
 void clear(SDL_Renderer* device)
@@ -174,6 +232,9 @@ void Renderer::draw_triangles(Texture* texture, std::span<const Vertex> vertices
                           {color.r, color.g, color.b, color.a},
                           {vertex.texture_point.x, vertex.texture_point.y}});
     }
+    placed = cut_to(placed, device_rect(visible_box()));
+    if (placed.empty())
+        return;
     if (handle)
         SDL_SetTextureBlendMode(handle, blend_mode(blend));
     else

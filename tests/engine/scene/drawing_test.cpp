@@ -57,6 +57,51 @@ TEST_F(Drawing, RadialProgressSweepsClockwiseFromTheTop)
     EXPECT_EQ(color_at({85, 115}), blue);
 }
 
+// Cut at the screen's edges, the picture is drawn by another sampler than whole, which may round a point to the next
+// texel, but no more.
+TEST_F(Drawing, ATurnedPictureThatSticksOutOfTheScreenShowsTheSamePartOnIt)
+{
+    scene().add<ColorLayer>(blue);
+    const auto turned = scene().add<Sprite>(bubble);
+    turned->set_rotation(2);
+    turned->set_scale(6);
+    std::vector<Vec2> offsets;
+    for (float x = -180; x <= 180; x += 30) {
+        for (float y = -180; y <= 180; y += 30)
+            offsets.push_back({x, y});
+    }
+    const auto colors_around = [&](Vec2 place) {
+        turned->set_position(place);
+        run.draw();
+        const Bitmap frame = renderer().capture();
+        std::vector<std::optional<Color>> colors;
+        for (const Vec2 offset : offsets) {
+            const Vec2 point = place + offset;
+            const bool on_screen =
+                point.x >= 0 && point.y >= 0 && point.x < screen_size.width && point.y < screen_size.height;
+            colors.push_back(on_screen ? std::optional(frame.pixel(static_cast<int>(point.x),
+                                                                   static_cast<int>(screen_size.height - 1 - point.y)))
+                                       : std::nullopt);
+        }
+        return colors;
+    };
+    const std::vector<std::optional<Color>> whole = colors_around({400, 500});
+    for (const Vec2 place : {Vec2{100, 500}, Vec2{150, 1100}, Vec2{600, 40}}) {
+        const std::vector<std::optional<Color>> cut = colors_around(place);
+        int compared = 0;
+        int difference = 0;
+        for (std::size_t at = 0; at < offsets.size(); ++at) {
+            if (!cut[at])
+                continue;
+            compared += 3;
+            difference += std::abs(cut[at]->r - whole[at]->r) + std::abs(cut[at]->g - whole[at]->g) +
+                          std::abs(cut[at]->b - whole[at]->b);
+        }
+        EXPECT_GT(compared, 100);
+        EXPECT_LT(difference / compared, 8) << place.x << ' ' << place.y;
+    }
+}
+
 TEST_F(Drawing, NineSliceKeepsItsCorners)
 {
     scene().add<ColorLayer>(blue);
