@@ -203,9 +203,11 @@ TEST_F(PurchaseKills, LoseNoFinishedPurchaseAndLeaveNoHalfOfOne)
     const int kills = long_form("BUBBLEWICK_KILLS", 4);
     const auto seed = static_cast<unsigned>(long_form("BUBBLEWICK_SEED", 1));
 
-    // A whole run without a kill tells what each purchase changes, and how long the run takes.
+    // A whole run without a kill tells what each purchase changes, and how long the start and the purchases take.
     std::vector<Holdings> changes(list.size());
-    std::chrono::duration<double> whole_run{};
+    using Seconds = std::chrono::duration<double>;
+    Seconds start_up{};
+    Seconds purchasing{};
     {
         Holdings before = reset_holdings();
         int ends[2];
@@ -214,13 +216,15 @@ TEST_F(PurchaseKills, LoseNoFinishedPurchaseAndLeaveNoHalfOfOne)
         const pid_t child = play(ends[1], 0, static_cast<int>(list.size()));
         close(ends[1]);
         for (Message message; read(ends[0], &message, sizeof message) == sizeof message;) {
+            if (start_up == Seconds{})
+                start_up = std::chrono::steady_clock::now() - began;
             if (message.saved) {
                 changes.at(message.purchase) = message.after - before;
                 before = message.after;
             }
         }
         close(ends[0]);
-        whole_run = std::chrono::steady_clock::now() - began;
+        purchasing = std::chrono::steady_clock::now() - began - start_up;
         const int status = status_of(child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the run without a kill failed";
         for (std::size_t purchase = 0; purchase < list.size(); ++purchase) {
@@ -232,7 +236,7 @@ TEST_F(PurchaseKills, LoseNoFinishedPurchaseAndLeaveNoHalfOfOne)
     }
 
     std::mt19937 chance(seed);
-    std::uniform_real_distribution<double> moment(0, whole_run.count());
+    int in_the_start = 0;
     int between = 0;
     int under_way_dropped = 0;
     int under_way_kept = 0;
@@ -243,19 +247,29 @@ TEST_F(PurchaseKills, LoseNoFinishedPurchaseAndLeaveNoHalfOfOne)
         ASSERT_EQ(pipe(ends), 0);
         const pid_t child = play(ends[1], kill, endless_purchases);
         close(ends[1]);
-        std::this_thread::sleep_for(std::chrono::duration<double>(moment(chance)));
-        ::kill(child, SIGKILL);
-        const int status = status_of(child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the child ended by itself";
-
         Holdings finished = start;
         std::optional<int> under_way;
-        for (Message message; read(ends[0], &message, sizeof message) == sizeof message;) {
+        bool heard = false;
+        const auto hear = [&](const Message& message) {
+            heard = true;
             if (message.saved)
                 finished = message.after;
             under_way = message.saved ? std::nullopt : std::optional(message.purchase);
+        };
+        // Every other kill may fall within the start.
+        Seconds longest = start_up + purchasing;
+        if (Message first; kill % 2 == 1 && read(ends[0], &first, sizeof first) == sizeof first) {
+            hear(first);
+            longest = purchasing;
         }
+        std::this_thread::sleep_for(Seconds(std::uniform_real_distribution<double>(0, longest.count())(chance)));
+        ::kill(child, SIGKILL);
+        const int status = status_of(child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the child ended by itself";
+        for (Message message; read(ends[0], &message, sizeof message) == sizeof message;)
+            hear(message);
         close(ends[0]);
+        in_the_start += heard ? 0 : 1;
         in_the_level += under_way && *under_way < level_shop_purchases ? 1 : 0;
 
         const Holdings kept = reopen();
@@ -268,7 +282,8 @@ TEST_F(PurchaseKills, LoseNoFinishedPurchaseAndLeaveNoHalfOfOne)
             << "kill " << kill << " during " << list.at(*under_way).name << ": after finishing with " << finished;
         ++under_way_kept;
     }
-    std::cout << kills << " kills within " << whole_run.count() << " s: " << between << " between purchases, "
+    std::cout << kills << " kills, in a start of " << start_up.count() << " s and purchases of " << purchasing.count()
+              << " s: " << in_the_start << " in the start, " << between - in_the_start << " between purchases, "
               << under_way_dropped << " during one that left no trace, " << under_way_kept
               << " after one was saved and before the game said so; " << in_the_level
               << " during a purchase in the level\n";
