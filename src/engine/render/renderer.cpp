@@ -83,14 +83,16 @@ void keep_within(std::vector<SDL_Vertex>& polygon, float SDL_FPoint::*axis, floa
     polygon = std::move(kept);
 }
 
-// Triangles cut to the box, in device units. SDL's software renderer reads far outside its pictures for triangles
+// Cuts the triangles to the box, in device units. SDL's software renderer reads far outside its pictures for triangles
 // that reach beyond the target, such as a tilted panel that slides in from the side.
-std::vector<SDL_Vertex> cut_to(const std::vector<SDL_Vertex>& triangles, const SDL_FRect& box)
+void cut_to(std::vector<SDL_Vertex>& triangles, const SDL_FRect& box)
 {
     const auto within = [&box](const SDL_Vertex& vertex) {
         return vertex.position.x >= box.x && vertex.position.x <= box.x + box.w && vertex.position.y >= box.y &&
                vertex.position.y <= box.y + box.h;
     };
+    if (std::ranges::all_of(triangles, within))
+        return;
     std::vector<SDL_Vertex> cut;
     cut.reserve(triangles.size());
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
@@ -107,7 +109,7 @@ std::vector<SDL_Vertex> cut_to(const std::vector<SDL_Vertex>& triangles, const S
         for (std::size_t corner = 1; corner + 1 < polygon.size(); ++corner)
             cut.insert(cut.end(), {polygon.front(), polygon[corner], polygon[corner + 1]});
     }
-    return cut;
+    triangles = std::move(cut);
 }
 
 void clear(SDL_Renderer* device)
@@ -232,7 +234,7 @@ void Renderer::draw_triangles(Texture* texture, std::span<const Vertex> vertices
                           {color.r, color.g, color.b, color.a},
                           {vertex.texture_point.x, vertex.texture_point.y}});
     }
-    placed = cut_to(placed, device_rect(visible_box()));
+    cut_to(placed, device_rect(visible_box()));
     if (placed.empty())
         return;
     if (handle)
