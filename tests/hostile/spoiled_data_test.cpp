@@ -2,6 +2,7 @@
 // file wins over the packaged one. The game may report faults, but it must neither crash nor hang.
 #include "drive/driver.h"
 #include "engine/core/clock.h"
+#include "engine/core/fault.h"
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "player/util_data.h"
@@ -361,20 +362,25 @@ bool play_a_little(Driver& game)
         }
         wait(seconds);
     };
+    // The game itself enters a level or shows a window from within a callback, where an error ends only that.
+    const auto as_callback = [&](const std::function<void()>& action, double seconds) {
+        engine::guarded(action);
+        wait(seconds);
+    };
     for (int second = 0; second < 5 && std::ranges::count(game.windows(), "load") == 0; ++second)
         wait(1);
     attempt([&] { game.tap("load", "getItem"); }, curtain_seconds);
     attempt([&] { game.tap("home", "marker_1"); });
     attempt([&] { game.tap("start", "contineItem"); }, curtain_seconds);
     if (!game.battle())
-        attempt([&] { game.enter(2); }, curtain_seconds);
+        as_callback([&] { game.enter(2); }, curtain_seconds);
     const bool in_a_level = game.battle().has_value();
     for (int shot = 0; shot < 12; ++shot)
         attempt([&] { game.tap({static_cast<float>(100 + shot * 40), 700}); }, 0.5);
     attempt([&] { game.key(engine::Key::back); });
     for (const char* window : {"pause", "fightshop", "leave", "lost", "result", "store", "shop", "buypower", "vip",
                                "set", "award", "msg", "enterunlimit", "exit"})
-        attempt([&] { game.show(window, 1); }, 0.3);
+        as_callback([&] { game.show(window, 1); }, 0.3);
     return in_a_level;
 }
 
