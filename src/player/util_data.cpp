@@ -82,7 +82,13 @@ void UtilData::set_max_life(int lives) { store().set_int("maxlife", lives); }
 int UtilData::get_tool_nums(BallType type) { return store().get_int(tool_key(type)); }
 void UtilData::set_tool_nums(BallType type, int count) { store().set_int(tool_key(type), count); }
 
-int UtilData::get_title() { return store().get_int("bubbletitle"); }
+// A damaged record may hold a title that no row names: that reads as the first.
+int UtilData::get_title()
+{
+    const int title = store().get_int("bubbletitle");
+    return get_award_title_data(title) ? title : first_title;
+}
+
 void UtilData::set_title(int title) { store().set_int("bubbletitle", title); }
 
 int UtilData::get_star_award(int row) { return store().get_int(star_award_key(row)); }

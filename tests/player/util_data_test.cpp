@@ -113,23 +113,26 @@ TEST(UtilData, FindsChaptersGatesAndTitles)
     EXPECT_EQ(get_award_title_data(1005)->awrad_nums, 500);
 }
 
-TEST_F(UtilDataTest, WhatIsMalformedReadsAsNeverWonNeverBoughtAndEnglish)
+TEST_F(UtilDataTest, WhatIsMalformedReadsAsNeverWonNeverBoughtEnglishAndTheFirstTitle)
 {
     const engine::Store::Value malformed[] = {
         "",   "20270131", ":3", "20270131:", "20270131:1:1", "20270131:x", "20270131:-1", "99999999999999999999:3",
         true, 20270131};
     for (const auto& value : malformed) {
         SCOPED_TRACE(testing::PrintToString(value));
-        for (const char* key : {"tower1", "vip_1", "language"})
+        for (const char* key : {"tower1", "vip_1", "language", "bubbletitle"})
             store().set(key, value);
         EXPECT_EQ(UtilData::get_max_tower(), 0);
         EXPECT_EQ(UtilData::get_tower_score(1), 0);
         EXPECT_EQ(UtilData::get_totals_statrs(), 0);
         EXPECT_FALSE(UtilData::get_is_vip(VipCard::diamond, 7));
         EXPECT_EQ(UtilData::get_language(), Language::english);
+        EXPECT_EQ(UtilData::get_title(), first_title);
     }
     store().set_int("language", 1);
     EXPECT_EQ(UtilData::get_language(), Language::chinese);
+    store().set_int("bubbletitle", data_awardConfig.back().title);
+    EXPECT_EQ(UtilData::get_title(), data_awardConfig.back().title);
 }
 
 TEST_F(UtilDataTest, StocksStopAtZeroAndNoSumOverflows)
