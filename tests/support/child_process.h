@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-// The child ends by itself, after a minute at the most, and with a failure if the work returns or throws.
+// The child ends by itself, after `longest_life` seconds at the most, and with a failure if the work returns or throws.
 template <class Work>
 pid_t in_child(Work work, unsigned longest_life = 60)
 {
