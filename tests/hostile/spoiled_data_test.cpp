@@ -146,9 +146,10 @@ void rewrite(const fs::path& file, const std::function<std::string(std::string)>
 
 std::string spoil_store_file(const fs::path& data_dir, Chance& chance)
 {
+    // A kill leaves a write-ahead log behind.
     const fs::path file =
-        data_dir / pick(chance, std::array<const char*, 3>{"store.db", "store.db", "store.backup.db"});
-    const bool both = number(chance, 0, 3) == 0;
+        data_dir / pick(chance, std::array<const char*, 4>{"store.db", "store.db", "store.backup.db", "store.db-wal"});
+    const bool both = number(chance, 0, 3) == 0 && file.filename() != "store.db-wal";
     switch (number(chance, 0, 3)) {
     case 0:
         rewrite(file, [&](std::string content) {
