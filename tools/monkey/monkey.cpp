@@ -22,16 +22,16 @@ constexpr const char* start_clock = "2027-01-15T12:00:00";
 // A player who wants the map may press and tap so often before giving up.
 constexpr int most_inputs_home = 40;
 constexpr double seconds_per_input_home = 1.5;
-// What a report of a problem shows of the time before it.
-constexpr std::size_t log_lines_kept = 40;
+// What a report of a problem shows of the time before it: the inputs, and the log since the last began.
 constexpr std::size_t inputs_kept = 12;
+constexpr std::size_t log_lines_kept = 400;
 
 const std::vector<std::string> the_map{"home", "user"};
 // The buttons that close a dialog or leave a screen. A level takes no back key, so its pause button is one of them.
 constexpr std::array<std::string_view, 10> ways_out{"closeItem", "close_Item", "close_btn", "close",     "backItem",
                                                     "back_Item", "Exit_btn",   "levelItem", "leav_Item", "pause_btn"};
 
-// The last lines of a run's log.
+// The lines of a run's log since the last input began, or the last of them.
 class KeptLog {
 public:
     engine::LogSink sink()
@@ -42,6 +42,8 @@ public:
                 lines_.pop_front();
         };
     }
+
+    void clear() { lines_.clear(); }
 
     std::string text() const
     {
@@ -71,7 +73,7 @@ std::string describe(const std::vector<std::string>& windows)
 
 class Monkey {
 public:
-    Monkey(Driver& game, const MonkeyRun& run, MonkeyReport& report, const KeptLog& log)
+    Monkey(Driver& game, const MonkeyRun& run, MonkeyReport& report, KeptLog& log)
         : game_(game), run_(run), report_(report), log_(log), hand_(run.seed * 0x9e3779b97f4a7c15ULL + 1)
     {
     }
@@ -151,6 +153,28 @@ private:
     }
 
     void tap_anywhere() { tap_at(anywhere(), "anywhere"); }
+
+    // Several buttons at once, or nearly, as an impatient player hits them; the back key may be among them.
+    void burst()
+    {
+        std::vector<Target> targets;
+        for (int tap = hand_.between(2, 5); tap > 0; --tap) {
+            if (std::optional<Target> target = widget())
+                targets.push_back(*std::move(target));
+        }
+        const bool back = hand_.between(1, 4) == 1;
+        const int between = hand_.between(0, 2);
+        std::string names;
+        for (const Target& target : targets)
+            names.append(" ").append(target.window);
+        note(fmt::format("a burst of taps {} steps apart:{}{}", between, names, back ? " and the back key" : ""));
+        for (const Target& target : targets) {
+            game_.tap(target.point);
+            game_.step(between);
+        }
+        if (back)
+            game_.key(engine::Key::back);
+    }
 
     void press_back() { press(engine::Key::back); }
     void press_menu() { press(engine::Key::menu); }
@@ -237,7 +261,7 @@ private:
             return;
         }
         const int roll = hand_.between(1, 10);
-        const char* result = roll <= 6 ? "1" : roll <= 9 ? "0" : "2";
+        const char* result = roll <= 6 ? "1" : roll <= 8 ? "0" : roll <= 9 ? "2" : "3";
         note(fmt::format("payment answered with \"{}\"", result));
         try {
             game_.pay(result);
@@ -256,6 +280,7 @@ private:
 
     void note(std::string input)
     {
+        log_.clear();
         if (run_.trace)
             fmt::print(stderr, "input {}, with {} showing: {}\n", report_.inputs, describe(game_.windows()), input);
         inputs_.push_back(std::move(input));
@@ -350,9 +375,9 @@ private:
 
     void fail(const std::string& what)
     {
-        std::string text = fmt::format("seed {} ({}{}), input {}: {}, with {} showing\n  the last inputs:\n", run_.seed,
-                                       name_of(run_.record), run_.bridge ? ", bridge" : "", report_.inputs, what,
-                                       describe(game_.windows()));
+        std::string text =
+            fmt::format("seed {} ({}{}), input {}: {}, with {} showing\n", run_.seed, name_of(run_.record),
+                        run_.bridge ? ", bridge" : "", report_.inputs, what, describe(game_.windows()));
         if (const std::optional<BattleState> battle = game_.battle()) {
             text += fmt::format("  level {}: state {}, launcher {}, {} shots and {:.0f} s left\n", battle->battleId,
                                 static_cast<int>(battle->isWin), battle->canshoot && battle->ready ? "free" : "held",
@@ -360,7 +385,7 @@ private:
         }
         for (const std::string& input : inputs_)
             text.append("    ").append(input).push_back('\n');
-        report_.problems.push_back(text.append("  the log before it:\n").append(log_.text()));
+        report_.problems.push_back(text.append("  the log since the last began:\n").append(log_.text()));
     }
 
     struct InputWeight {
@@ -368,11 +393,12 @@ private:
         int weight;
     };
     static constexpr std::array inputs{
-        InputWeight{&Monkey::tap_widget, 36},    InputWeight{&Monkey::tap_anywhere, 8},
-        InputWeight{&Monkey::double_tap, 7},     InputWeight{&Monkey::drag, 10},
-        InputWeight{&Monkey::shoot, 14},         InputWeight{&Monkey::press_back, 7},
-        InputWeight{&Monkey::press_menu, 1},     InputWeight{&Monkey::jump_clock, 4},
-        InputWeight{&Monkey::answer_payment, 7}, InputWeight{&Monkey::wait_long, 6},
+        InputWeight{&Monkey::tap_widget, 31},  InputWeight{&Monkey::burst, 5},
+        InputWeight{&Monkey::tap_anywhere, 8}, InputWeight{&Monkey::double_tap, 7},
+        InputWeight{&Monkey::drag, 10},        InputWeight{&Monkey::shoot, 14},
+        InputWeight{&Monkey::press_back, 7},   InputWeight{&Monkey::press_menu, 1},
+        InputWeight{&Monkey::jump_clock, 4},   InputWeight{&Monkey::answer_payment, 7},
+        InputWeight{&Monkey::wait_long, 6},
     };
     static constexpr int total_weight = [] {
         int sum = 0;
@@ -384,11 +410,29 @@ private:
     Driver& game_;
     const MonkeyRun& run_;
     MonkeyReport& report_;
-    const KeptLog& log_;
+    KeptLog& log_;
     engine::Random hand_;
     std::deque<std::string> inputs_;
     std::map<std::vector<std::string>, std::size_t> tries_;
 };
+
+// What the record must still hold when the game starts again.
+struct Holdings {
+    int gold = UtilData::get_gold();
+    int lives = UtilData::get_life();
+    std::array<int, boosters.size()> stocks{UtilData::get_tool_nums(boosters[0]), UtilData::get_tool_nums(boosters[1]),
+                                            UtilData::get_tool_nums(boosters[2])};
+    int stars = UtilData::get_totals_statrs();
+    int best_endless_score = UtilData::getHighsetScore();
+
+    bool operator==(const Holdings&) const = default;
+};
+
+std::string describe(const Holdings& held)
+{
+    return fmt::format("gold {}, lives {}, boosters {}, stars {}, best endless score {}", held.gold, held.lives,
+                       fmt::join(held.stocks, "/"), held.stars, held.best_endless_score);
+}
 
 } // namespace
 
@@ -408,8 +452,23 @@ MonkeyReport play_monkey(const MonkeyRun& run)
                 throw std::runtime_error("the first start met a fault");
         }
         options.bridge = run.bridge;
-        Driver game(options);
-        Monkey(game, run, report, log).play();
+        std::optional<Driver> game(options);
+        Monkey(*game, run, report, log).play();
+        if (report.problems.empty()) {
+            // At the same moment, so that no lives grow back.
+            const Holdings held;
+            options.clock = local_time(engine::wall_clock().now());
+            game.reset();
+            game.emplace(options);
+            if (const Holdings again; again != held) {
+                report.problems.push_back(fmt::format("seed {} ({}): the next start found {} where {} was left",
+                                                      run.seed, name_of(run.record), describe(again), describe(held)));
+            }
+            game->wait(1);
+            if (game->faults() > 0)
+                report.problems.push_back(fmt::format("seed {} ({}): the next start met a fault\n{}", run.seed,
+                                                      name_of(run.record), log.text()));
+        }
     } catch (const std::exception& error) {
         report.problems.push_back(fmt::format("seed {} ({}), input {}: threw {}\n{}", run.seed, name_of(run.record),
                                               report.inputs, error.what(), log.text()));
