@@ -93,7 +93,8 @@ public:
 
 private:
     struct Target {
-        std::string window;
+        // The window and widget.
+        std::string name;
         engine::Vec2 point;
     };
 
@@ -147,7 +148,7 @@ private:
     void tap_widget()
     {
         if (const std::optional<Target> target = widget())
-            tap_at(target->point, target->window);
+            tap_at(target->point, target->name);
         else
             tap_anywhere();
     }
@@ -166,7 +167,7 @@ private:
         const int between = hand_.between(0, 2);
         std::string names;
         for (const Target& target : targets)
-            names.append(" ").append(target.window);
+            names.append(" ").append(target.name);
         note(fmt::format("a burst of taps {} steps apart:{}{}", between, names, back ? " and the back key" : ""));
         for (const Target& target : targets) {
             game_.tap(target.point);
@@ -205,6 +206,24 @@ private:
         }
         game_.step(hand_.between(0, 3));
         game_.touch(cancelled ? engine::TouchPhase::cancelled : engine::TouchPhase::ended, point);
+    }
+
+    // A finger that rests on a button or the field while the game moves on beneath it, and may press the back key
+    // meanwhile.
+    void hold()
+    {
+        const std::optional<Target> target = hand_.between(0, 1) ? widget() : std::nullopt;
+        const engine::Vec2 point = target ? target->point : anywhere();
+        const int steps = hand_.between(30, 300);
+        const bool back = hand_.between(1, 3) == 1;
+        note(fmt::format("hold at {:.0f},{:.0f} for {} steps{}", point.x, point.y, steps,
+                         back ? ", with the back key" : ""));
+        game_.touch(engine::TouchPhase::began, point);
+        game_.step(steps / 2);
+        if (back)
+            game_.key(engine::Key::back);
+        game_.step(steps - steps / 2);
+        game_.touch(engine::TouchPhase::ended, point);
     }
 
     // Aimed as the autoplayer aims when the launcher is free and a coin says so, else at random into the field, and
@@ -332,7 +351,7 @@ private:
     {
         const std::vector<std::optional<Target>> ways = ways_home(showing);
         if (const std::optional<Target>& way = ways[tries_[showing]++ % ways.size()])
-            tap_at(way->point, way->window);
+            tap_at(way->point, way->name);
         else
             press(engine::Key::back);
     }
@@ -393,12 +412,12 @@ private:
         int weight;
     };
     static constexpr std::array inputs{
-        InputWeight{&Monkey::tap_widget, 31},  InputWeight{&Monkey::burst, 5},
-        InputWeight{&Monkey::tap_anywhere, 8}, InputWeight{&Monkey::double_tap, 7},
-        InputWeight{&Monkey::drag, 10},        InputWeight{&Monkey::shoot, 14},
-        InputWeight{&Monkey::press_back, 7},   InputWeight{&Monkey::press_menu, 1},
-        InputWeight{&Monkey::jump_clock, 4},   InputWeight{&Monkey::answer_payment, 7},
-        InputWeight{&Monkey::wait_long, 6},
+        InputWeight{&Monkey::tap_widget, 28},    InputWeight{&Monkey::hold, 3},
+        InputWeight{&Monkey::burst, 5},          InputWeight{&Monkey::tap_anywhere, 8},
+        InputWeight{&Monkey::double_tap, 7},     InputWeight{&Monkey::drag, 10},
+        InputWeight{&Monkey::shoot, 14},         InputWeight{&Monkey::press_back, 7},
+        InputWeight{&Monkey::press_menu, 1},     InputWeight{&Monkey::jump_clock, 4},
+        InputWeight{&Monkey::answer_payment, 7}, InputWeight{&Monkey::wait_long, 6},
     };
     static constexpr int total_weight = [] {
         int sum = 0;
