@@ -51,6 +51,24 @@ TEST_F(Title, TheBackKeyAsksBeforeQuitting)
     EXPECT_TRUE(engine::runtime().quit_requested());
 }
 
+TEST_F(Title, AStartHeldWhileTheGameAsksToQuitLeavesTheQuestionStanding)
+{
+    start();
+    UtilData::set_awradDaily_open(1, true);
+    wait_for("load");
+    const engine::Vec2 start_button = game->widget("load", "getItem").box.centre();
+    game->touch(engine::TouchPhase::began, start_button);
+    press_back();
+    ASSERT_TRUE(showing("exit"));
+    game->touch(engine::TouchPhase::ended, start_button);
+    game->wait(curtain_seconds);
+    EXPECT_EQ(game->windows(), (Windows{"exit", "load"}));
+
+    tap("exit", "close_btn");
+    leave_title();
+    EXPECT_EQ(game->windows(), just_the_map);
+}
+
 TEST_F(Title, APhoneDecidesWhetherTheGameAsks)
 {
     options.bridge = true;

@@ -61,6 +61,10 @@ void yq_Loading::reset()
 
 void yq_Loading::getFunc()
 {
+    // A touch that began on the button before the quit question came keeps going to it, but the question stands
+    // over the whole screen and must not be left over the map.
+    if (GameUIManager::is_showing("exit"))
+        return;
     view->set_touch_locked(true);
     visit_.renew();
     Curtain::show([this] {
