@@ -323,6 +323,8 @@ private:
             fail(fmt::format("gold {}, lives {}", UtilData::get_gold(), UtilData::get_life()));
         else if (std::ranges::any_of(boosters, [](BallType booster) { return UtilData::get_tool_nums(booster) < 0; }))
             fail("a stock of boosters went below zero");
+        else if (std::ranges::count(windows, "exit") > 0 && windows != std::vector<std::string>{"exit", "load"})
+            fail("the quit question stands over another screen than the title");
     }
 
     // Within a bounded number of inputs, as a player who wants the map would find it.
@@ -402,6 +404,7 @@ private:
                                 static_cast<int>(battle->isWin), battle->canshoot && battle->ready ? "free" : "held",
                                 battle->shootnum, battle->beginTime);
         }
+        text += "  the last inputs:\n";
         for (const std::string& input : inputs_)
             text.append("    ").append(input).push_back('\n');
         report_.problems.push_back(text.append("  the log since the last began:\n").append(log_.text()));
