@@ -19,34 +19,16 @@ Audio::Audio(Output output) : device_wanted_(output == Output::device) {}
 
 Audio::~Audio() = default;
 
-Audio::Opened Audio::open_mixer()
-{
-    try {
-        return {std::make_unique<Mixer>(), ""};
-    } catch (const MixerError& error) {
-        return {nullptr, error.what()};
-    }
-}
-
-void Audio::open_ahead()
-{
-    // Where no thread can be had, the first sound opens it.
-    if (std::exchange(device_wanted_, false))
-        opening_ = std::async(std::launch::async | std::launch::deferred, open_mixer);
-}
-
 void Audio::open_device()
 {
-    if (std::exchange(device_wanted_, false))
-        opening_ = std::async(std::launch::deferred, open_mixer);
-    if (!opening_.valid())
+    if (!std::exchange(device_wanted_, false))
         return;
-    Opened opened = opening_.get();
-    if (!opened.mixer) {
-        log_line("playing without sound: {}", opened.failure);
+    try {
+        mixer_ = std::make_unique<Mixer>();
+    } catch (const MixerError& error) {
+        log_line("playing without sound: {}", error.what());
         return;
     }
-    mixer_ = std::move(opened.mixer);
     mixer_->set_music_volume(music_volume_);
     mixer_->set_effects_volume(effects_volume_);
     mixer_->set_paused(suspended_);

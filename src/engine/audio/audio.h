@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,13 +20,9 @@ class Audio {
 public:
     enum class Output { none, device };
 
-    // The device is opened when the first sound needs it, or ahead.
+    // The device is opened when the first sound needs it.
     explicit Audio(Output output);
     ~Audio();
-
-    // Starts opening the device on a thread of its own, which on some systems takes a good part of a second; the first
-    // sound waits for it. For a moment when the game waits on the player.
-    void open_ahead();
 
     // Replaces the music, from its start, even with the same file.
     void play_music(const std::string& path, bool loop);
@@ -64,14 +59,7 @@ private:
     template <class Decode>
     bool load(const std::string& path, Decode decode);
 
-    struct Opened {
-        std::unique_ptr<Mixer> mixer;
-        std::string failure;
-    };
-    static Opened open_mixer();
-
     bool device_wanted_;
-    std::future<Opened> opening_;
     std::unique_ptr<Mixer> mixer_;
     std::string music_path_;
     bool music_started_ = false;

@@ -1,7 +1,5 @@
 #include "engine/audio/mixer.h"
 
-#include "engine/core/log.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,11 +21,10 @@ constexpr int forever = -1;
 // Copies of one effect that start this close together are heard as a single one, only loud enough to clip.
 constexpr std::chrono::milliseconds same_moment(30);
 
-// On a machine without a sound card the system's sound libraries print a page of complaints. The device may be
-// opened on another thread, so the log waits meanwhile.
+// On a machine without a sound card the system's sound libraries print a page of complaints.
 class MutedStderr {
 public:
-    MutedStderr() : lock_(stderr_mutex()), saved_(dup(STDERR_FILENO))
+    MutedStderr() : saved_(dup(STDERR_FILENO))
     {
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
@@ -40,7 +37,6 @@ public:
     }
 
 private:
-    std::scoped_lock<std::mutex> lock_;
     int saved_;
 };
 
