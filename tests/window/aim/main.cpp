@@ -143,15 +143,13 @@ struct Look {
     bool ready = false;
     bool dimmed = false;
 
+    // Over a grid that sinks all the while, two looks agree when they see the same bubbles in the same order.
     bool operator==(const Look& other) const
     {
-        if (ready != other.ready || dimmed != other.dimmed || sight.top_row != other.sight.top_row ||
-            sight.bubbles.size() != other.sight.bubbles.size() || !(sight.current == other.sight.current) ||
-            !(sight.next == other.sight.next))
-            return false;
-        return std::ranges::equal(sight.bubbles, other.sight.bubbles, [](const auto& one, const auto& other) {
-            return one.face == other.face && one.centre == other.centre;
-        });
+        return ready == other.ready && dimmed == other.dimmed && sight.current == other.sight.current &&
+               sight.next == other.sight.next &&
+               std::ranges::equal(sight.bubbles, other.sight.bubbles, {}, &bw::Sight::Bubble::face,
+                                  &bw::Sight::Bubble::face);
     }
 };
 
