@@ -137,6 +137,17 @@ TEST_F(Map, AMessageBoxWithoutACloseFunctionStillObeysTheBackKey)
     EXPECT_EQ(game->windows(), just_the_map);
 }
 
+TEST_F(Map, TheTopBarShowsTheCountsFromTheFirstFrameOfTheMap)
+{
+    start();
+    UtilData::set_awradDaily_open(1, true);
+    wait_for("load");
+    game->tap("load", "getItem");
+    wait_until([this] { return showing("user"); });
+    EXPECT_EQ(text("user", "power_lable"), "MAX");
+    EXPECT_EQ(text("user", "gold_lable"), "100");
+}
+
 TEST_F(Map, TheTopBarOffersLivesOnlyBelowTheLimitOfTheDay)
 {
     reach_map([] { UtilData::set_life(6); });

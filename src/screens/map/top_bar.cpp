@@ -21,8 +21,9 @@ yq_UserInfo::yq_UserInfo()
 {
     add_button("power_Item", showPower);
     add_button("gold_Item", [] { GameUIManager::show_window("shop"); });
+    // The first reading comes at once, so that the bar never shows the layout's empty counters.
+    Update();
     timer_.start(refresh_seconds, [this](double) { Update(); });
-    layout().play("first_reading");
 }
 
 void yq_UserInfo::show()
