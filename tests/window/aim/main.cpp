@@ -139,15 +139,13 @@ bool is_in_glass(const Screen& screen, Point centre)
 
 struct Look {
     bw::Sight sight;
-    // Whether a shot waits in the hand, on a screen that no dialog dims.
-    bool ready = false;
+    // A dialog dims the screen.
     bool dimmed = false;
 
     // Over a grid that sinks all the while, two looks agree when they see the same bubbles in the same order.
     bool operator==(const Look& other) const
     {
-        return ready == other.ready && dimmed == other.dimmed && sight.current == other.sight.current &&
-               sight.next == other.sight.next &&
+        return dimmed == other.dimmed && sight.current == other.sight.current && sight.next == other.sight.next &&
                std::ranges::equal(sight.bubbles, other.sight.bubbles, {}, &bw::Sight::Bubble::face,
                                   &bw::Sight::Bubble::face);
     }
@@ -240,8 +238,8 @@ Look look(const Screen& screen)
     };
     const auto current = shot_at(in_hand);
     const auto next = shot_at(in_basket);
-    seen.ready = current.has_value();
-    // A booster in the hand is fired as a bomb, which suits every one of them well enough.
+    // Whatever else is in the hand is a booster, fired as if it were a bomb, which suits every one of them well
+    // enough. An empty hand only ignores the click, and the intro and the tutorials take it as a tap.
     seen.sight.current = current.value_or(bw::Shot{BallFace::empty, BallType::bomb});
     seen.sight.next = next.value_or(seen.sight.current);
     return seen;
@@ -251,8 +249,6 @@ std::string decide(const Look& seen)
 {
     if (seen.dimmed)
         return "dialog";
-    if (!seen.ready)
-        return "wait";
     const bw::Move move = bw::choose_move(seen.sight, 0, seen.sight.next.type == BallType::normal);
     if (move.swap)
         return "swap";
