@@ -126,11 +126,11 @@ answer_dialog() {
     click "${answer%"${answer#* * }"}"
 }
 
-# play LEVEL: from wherever the last level left off, to this one won.
+# play LEVEL: from wherever the last level left off, to this one won. The record is read only under a dialog, which
+# every end of a level brings, so that a sinking grid is not left to sink while it is read.
 play() {
     local deadline=$((SECONDS + level_patience_seconds)) shots=0 losses=0 seen x y
-    until won "$1"; do
-        ((SECONDS < deadline)) || fail "level $1 was not won after $shots shots and $losses losses"
+    while ((SECONDS < deadline)); do
         seen=$("$aim" "$window")
         case $seen in
         shoot*)
@@ -139,13 +139,19 @@ play() {
             ((++shots))
             ;;
         swap) click "$basket" ;;
-        dialog) answer_dialog ;;
+        dialog)
+            if won "$1"; then
+                faultless
+                echo "level $1: won after $shots shots and $losses losses"
+                return
+            fi
+            answer_dialog
+            ;;
         wait) ;;
         *) fail "window_aim said: $seen" ;;
         esac
     done
-    faultless
-    echo "level $1: won after $shots shots and $losses losses"
+    fail "level $1 was not won after $shots shots and $losses losses"
 }
 
 # Without the restoring animation, which on a busy machine can swallow the first pointer events after a restore.
