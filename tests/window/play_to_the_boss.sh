@@ -8,8 +8,12 @@
 # buttons that it sees, and gives the autoplayer's aim. It waits on the log, the player record and the screen, never on
 # the time, so a slow machine only makes it slower.
 set -euo pipefail
+# shellcheck source=tests/window/window_play.sh
+source "$(dirname "$(realpath "$0")")/window_play.sh"
 build=$(realpath "$1")
+# shellcheck disable=SC2034 # Read by the shared start.
 game=$build/bin/bubblewick
+# shellcheck disable=SC2034
 drive=$build/bin/bubblewick-drive
 aim=$build/tests/window_aim
 readonly last_level=${2:-12}
@@ -18,81 +22,22 @@ trap 'kill -KILL $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work
 cd /
 touch "$work/log"
 
-readonly patience_seconds=120
 # A level, with its losses and tries again, is given this long.
 readonly level_patience_seconds=900
-readonly takes_back_key='onNodeEvent:enter' first_show_of='没有初始化：'
 # In design units.
-readonly start_button='320 215' collect_button='320 142' first_level='250 451' basket='116 166'
+readonly basket='116 166'
 readonly vip_close='591 1010' give_up='320 245' title_share='195 333' title_claim='435 333'
 readonly map_lives_button='282 1095' map_gold_button='600 1095'
 readonly lost_map='202 338' lost_retry='438 338' result_retry='210 379' result_next='440 379' level_start='320 342'
 
-fail() {
-    tail -n 40 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
-
-# await WHAT COMMAND...: repeats the command until it succeeds.
-await() {
-    local deadline=$((SECONDS + patience_seconds))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "waited in vain for $1"
-        sleep 0.1
-    done
-}
-
-mark() { marked=$(wc -l <"$work/log"); }
-logged() { (($(tail -n "+$((marked + 1))" "$work/log" | grep -c -F "$1") > 0)); }
-opened() { (($(sed -n "/^$first_show_of$1\$/,\$p" "$work/log" | grep -c -F "$takes_back_key") > 0)); }
-
-# recorded KEY PATTERN: from a copy, because the running game holds its folder.
-# shellcheck disable=SC2027 # The pattern is left unquoted on purpose.
-recorded() {
-    rm -rf "$work/copy"
-    cp -r "$work/data" "$work/copy" 2>/dev/null &&
-        [[ $("$drive" --data-dir "$work/copy" <<<"{\"do\": \"get\", \"key\": \"$1\"}" 2>/dev/null) == *"\"value\":"$2"}" ]]
-}
 # A won level keeps its score and one to three stars.
 won() { recorded "tower$1" '"'*':'[123]'"'; }
-
-measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-point_at() {
-    measure
-    awk -v w="$WIDTH" -v h="$HEIGHT" '{
-        scale = w / 640 < h / 1136 ? w / 640 : h / 1136
-        printf "mousemove --window '"$window"' %d %d\n", w / 2 + ($1 - 320) * scale, h / 2 - ($2 - 568) * scale
-    }' <<<"$1" | xdotool -
-}
-click() {
-    point_at "$1"
-    xdotool click 1
-}
-click_for() { "${@:2}" || { click "$1" && false; }; }
 
 # coloured COLOUR 'X Y': the button at that point, as the player sees it.
 coloured() {
     local x y
     read -r x y <<<"$2"
     [[ $("$aim" "$window" "$x" "$y") == "$1" ]]
-}
-
-wheel_down_to_first_level() {
-    click_for "$first_level" opened start || { xdotool click --repeat 10 --delay 5 5 && false; }
-}
-
-focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
-
-start() {
-    : >"$work/log"
-    mark
-    env --default-signal=INT "$game" --data-dir "$work/data" 2>>"$work/log" &
-    pid=$!
-    await "the title screen" logged "$takes_back_key"
-    window=$(timeout "$patience_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name Bubblewick) ||
-        fail "no window opened"
-    await "the focus" focused
 }
 
 faultless() { ! grep -q -E 'SCRIPT ERROR|no such file' "$work/log" || fail "the game reported a fault"; }
@@ -154,11 +99,7 @@ play() {
     fail "level $1 was not won after $shots shots and $losses losses"
 }
 
-# Without the restoring animation, which on a busy machine can swallow the first pointer events after a restore.
-mkdir -p "$work/openbox"
-sed 's|<animateIconify>yes<|<animateIconify>no<|' /etc/xdg/openbox/rc.xml >"$work/openbox/rc.xml"
-XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" &>/dev/null &
-await "the window manager" test -e "$work/managed"
+start_window_manager
 
 echo "-- the first start: the title, the daily award and the map"
 start

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in a real window with real mouse and key events. Needs a bare display, such as xvfb-run's.
-# It waits on the log and the player record, never on the time, so a slow machine only makes it slower.
 set -euo pipefail
+# shellcheck source=tests/window/window_play.sh
+source "$(dirname "$(realpath "$0")")/window_play.sh"
 game=$(realpath "$1/bubblewick")
 drive=$(realpath "$1/bubblewick-drive")
 work=$(mktemp -d)
@@ -9,40 +10,8 @@ trap 'kill -KILL $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work
 cd /
 touch "$work/log"
 
-readonly patience_seconds=120
-readonly takes_back_key='onNodeEvent:enter' first_show_of='没有初始化：'
 # In design units.
-readonly start_button='320 215' collect_button='320 142' quit_button='195 453'
-readonly first_level='250 451' titles_button='54 982' settings_button='586 982'
-
-fail() {
-    tail -n 40 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
-
-# await WHAT COMMAND...: repeats the command until it succeeds.
-await() {
-    local deadline=$((SECONDS + patience_seconds))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "waited in vain for $1"
-        sleep 0.1
-    done
-}
-
-# `logged` looks only at the lines that follow the last mark.
-mark() { marked=$(wc -l <"$work/log"); }
-logged() { (($(tail -n "+$((marked + 1))" "$work/log" | grep -c -F "$1") > 0)); }
-
-# A window takes the back key at the end of its first show.
-opened() { (($(sed -n "/^$first_show_of$1\$/,\$p" "$work/log" | grep -c -F "$takes_back_key") > 0)); }
-
-# From a copy, because the running game holds its folder.
-recorded() {
-    rm -rf "$work/copy"
-    cp -r "$work/data" "$work/copy" 2>/dev/null &&
-        [[ $("$drive" --data-dir "$work/copy" <<<"{\"do\": \"get\", \"key\": \"$1\"}" 2>/dev/null) == *"\"value\":$2}" ]]
-}
+readonly quit_button='195 453' titles_button='54 982' settings_button='586 982'
 
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
@@ -54,33 +23,10 @@ rests() {
     (($(cpu_ticks) - before <= 2))
 }
 
-# Sets WIDTH and HEIGHT.
-measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 has_size() { measure && ((WIDTH == $1 && HEIGHT == $2)); }
 resize() {
     xdotool windowmove "$window" 100 50 windowsize "$window" "$1" "$2"
     await "the size $1 by $2" has_size "$1" "$2"
-}
-
-# point_at 'X Y': the screen is as large as fits, in the middle of the window.
-point_at() {
-    measure
-    awk -v w="$WIDTH" -v h="$HEIGHT" '{
-        scale = w / 640 < h / 1136 ? w / 640 : h / 1136
-        printf "mousemove --window '"$window"' %d %d\n", w / 2 + ($1 - 320) * scale, h / 2 - ($2 - 568) * scale
-    }' <<<"$1" | xdotool -
-}
-click() {
-    point_at "$1"
-    xdotool click 1
-}
-
-# click_for 'X Y' COMMAND...: for a button that may still be on its way to that place.
-click_for() { "${@:2}" || { click "$1" && false; }; }
-
-# The click comes first, because it stops the glide that the wheel starts.
-wheel_down_to_first_level() {
-    click_for "$first_level" opened start || { xdotool click --repeat 10 --delay 5 5 && false; }
 }
 
 # press KEY LINE
@@ -88,20 +34,6 @@ press() {
     mark
     xdotool key "$1"
     await "\"$2\" after $1" logged "$2"
-}
-
-focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
-
-start() {
-    : >"$work/log"
-    mark
-    # A shell starts background jobs with SIGINT ignored.
-    env --default-signal=INT "$game" --data-dir "$work/data" 2>>"$work/log" &
-    pid=$!
-    await "the title screen" logged "$takes_back_key"
-    window=$(timeout "$patience_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name Bubblewick) ||
-        fail "no window opened"
-    await "the focus" focused
 }
 
 ends_cleanly() {
@@ -117,11 +49,7 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with \"$1\", not: $said"
 }
 
-# Without the restoring animation, which on a busy machine can swallow the first pointer events after a restore.
-mkdir -p "$work/openbox"
-sed 's|<animateIconify>yes<|<animateIconify>no<|' /etc/xdg/openbox/rc.xml >"$work/openbox/rc.xml"
-XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --startup "touch $work/managed" &>/dev/null &
-await "the window manager" test -e "$work/managed"
+start_window_manager
 
 echo "-- the first window fits the display, in proportion"
 start
