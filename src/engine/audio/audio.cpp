@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -17,18 +19,48 @@ constexpr std::size_t remembered_effects = 256;
 
 Audio::Audio(Output output) : device_wanted_(output == Output::device) {}
 
-Audio::~Audio() = default;
+Audio::~Audio()
+{
+    if (opener_)
+        SDL_WaitThread(opener_, nullptr);
+}
 
-void Audio::open_device()
+Audio::Opened Audio::open_mixer()
+{
+    try {
+        return {std::make_unique<Mixer>(), ""};
+    } catch (const MixerError& error) {
+        return {nullptr, error.what()};
+    }
+}
+
+void Audio::open_ahead()
 {
     if (!std::exchange(device_wanted_, false))
         return;
-    try {
-        mixer_ = std::make_unique<Mixer>();
-    } catch (const MixerError& error) {
-        log_line("playing without sound: {}", error.what());
+    const auto open = [](void* audio) {
+        static_cast<Audio*>(audio)->opened_ = open_mixer();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(open, "sound", this);
+    // Where no thread can be had, the first sound opens it.
+    device_wanted_ = opener_ == nullptr;
+}
+
+void Audio::open_device()
+{
+    if (opener_)
+        SDL_WaitThread(std::exchange(opener_, nullptr), nullptr);
+    else if (std::exchange(device_wanted_, false))
+        opened_ = open_mixer();
+    else
+        return;
+    Opened opened = std::exchange(opened_, {});
+    if (!opened.mixer) {
+        log_line("playing without sound: {}", opened.failure);
         return;
     }
+    mixer_ = std::move(opened.mixer);
     mixer_->set_music_volume(music_volume_);
     mixer_->set_effects_volume(effects_volume_);
     mixer_->set_paused(suspended_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+struct SDL_Thread;
+
 namespace engine {
 
 class Mixer;
@@ -20,9 +22,13 @@ class Audio {
 public:
     enum class Output { none, device };
 
-    // The device is opened when the first sound needs it.
+    // The device is opened when the first sound needs it, or ahead.
     explicit Audio(Output output);
     ~Audio();
+
+    // Starts opening the device on a thread of its own, which on some systems takes a good part of a second; the first
+    // sound waits for it. For a moment when the game waits on the player.
+    void open_ahead();
 
     // Replaces the music, from its start, even with the same file.
     void play_music(const std::string& path, bool loop);
@@ -59,7 +65,17 @@ private:
     template <class Decode>
     bool load(const std::string& path, Decode decode);
 
+    struct Opened {
+        std::unique_ptr<Mixer> mixer;
+        std::string failure;
+    };
+    static Opened open_mixer();
+
     bool device_wanted_;
+    // Opening ahead, on an SDL thread: SDL frees the error state that it keeps for each of its threads when the
+    // thread ends, which it cannot do for others.
+    SDL_Thread* opener_ = nullptr;
+    Opened opened_;
     std::unique_ptr<Mixer> mixer_;
     std::string music_path_;
     bool music_started_ = false;

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/core/log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -21,10 +23,11 @@ constexpr int forever = -1;
 // Copies of one effect that start this close together are heard as a single one, only loud enough to clip.
 constexpr std::chrono::milliseconds same_moment(30);
 
-// On a machine without a sound card the system's sound libraries print a page of complaints.
+// On a machine without a sound card the system's sound libraries print a page of complaints. The device may be
+// opened on another thread, so the log waits meanwhile.
 class MutedStderr {
 public:
-    MutedStderr() : saved_(dup(STDERR_FILENO))
+    MutedStderr() : lock_(stderr_mutex()), saved_(dup(STDERR_FILENO))
     {
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
@@ -37,6 +40,7 @@ public:
     }
 
 private:
+    std::scoped_lock<std::mutex> lock_;
     int saved_;
 };
 

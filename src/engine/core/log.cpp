@@ -6,8 +6,15 @@
 
 namespace engine {
 
+std::mutex& stderr_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 void write_to_stderr(std::string_view line)
 {
+    const std::scoped_lock lock(stderr_mutex());
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 

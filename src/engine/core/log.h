@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace engine {
 using LogSink = std::function<void(std::string_view line)>;
 
 void write_to_stderr(std::string_view line);
+// Held by whoever diverts standard error for a moment, so that no line written meanwhile is lost.
+std::mutex& stderr_mutex();
 
 // For the game's thread only.
 void write_log(std::string_view line);

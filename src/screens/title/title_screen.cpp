@@ -2,6 +2,7 @@
 
 #include "battle/field_assets.h"
 #include "engine/animation/skeleton.h"
+#include "engine/audio/audio.h"
 #include "payment/pay_code.h"
 #include "payment/sdk_mgr.h"
 #include "player/exdata.h"
@@ -49,6 +50,8 @@ void yq_Loading::show()
     logo2->set_visible(true);
     Curtain::hide();
     reset();
+    // The title waits for a tap, which gives the sound device time to open before the map's music wants it.
+    engine::audio().open_ahead();
 }
 
 void yq_Loading::reset()

@@ -226,13 +226,31 @@ TEST_F(MixerTest, AFileThatIsNoSoundIsReported)
     EXPECT_EQ(log.count("broken.mp3: "), 4);
 }
 
+TEST_F(MixerTest, ADeviceOpenedAheadTakesTheVolumesSetMeanwhile)
+{
+    device.open_ahead();
+    device.set_effects_volume(0.5);
+    device.play_effect("sounds/gold.mp3");
+    const float half = peak(listen(2));
+    EXPECT_GT(half, 0);
+    device.set_effects_volume(1);
+    device.play_effect("sounds/gold.mp3");
+    EXPECT_NEAR(peak(listen(2)), 2 * half, 0.01);
+}
+
 TEST_F(MixerTest, WithoutADeviceItSaysSoOnceAndCarriesOn)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", true);
-    device.play_music("sounds/fight.mp3", true);
-    EXPECT_TRUE(device.play_effect("sounds/hit.mp3"));
-    EXPECT_EQ(device.playing_music(), "sounds/fight.mp3");
-    EXPECT_EQ(log.count("playing without sound"), 1);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "opened ahead" : "opened on demand");
+        Audio audio(Audio::Output::device);
+        if (ahead)
+            audio.open_ahead();
+        audio.play_music("sounds/fight.mp3", true);
+        EXPECT_TRUE(audio.play_effect("sounds/hit.mp3"));
+        EXPECT_EQ(audio.playing_music(), "sounds/fight.mp3");
+        EXPECT_EQ(log.count("playing without sound"), ahead ? 2 : 1);
+    }
 }
 
 using SilentAudioTest = RunTest;
