@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/asset.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 TexturePtr TextureCache::load(const std::string& path)
@@ -38,7 +40,12 @@ void TextureCache::finish_loads(Renderer& renderer)
 
 void TextureCache::drop_unused()
 {
-    std::erase_if(by_path_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (std::erase_if(by_path_, [](const auto& entry) { return entry.second.use_count() == 1; }) == 0)
+        return;
+    // A picture's pixels are large blocks, which the allocator keeps once they are freed, holes between live blocks
+    // included; where the pixels are the graphics driver's, nothing else would give those pages back. Under a
+    // millisecond at a moment when a window closes or a level ends.
+    malloc_trim(0);
 }
 
 } // namespace engine
