@@ -171,6 +171,12 @@ TEST_F(BakedTexts, TablesAreMergedAndFontsFollowTheTextsInUse)
 {
     bake();
     EXPECT_THAT(font(), AllOf(has_glyph(U'~'), has_glyph(U'∞'), has_glyph(U'天'), Not(has_glyph(U'关'))));
+    // The Chinese glyphs are on a page of their own.
+    EXPECT_THAT(font(), AllOf(HasSubstr("pages=2"), HasSubstr("page id=0 file=\"body.png\""),
+                              HasSubstr("page id=1 file=\"body_chinese.png\""),
+                              testing::ContainsRegex("char id=126 [^\n]* page=0 "),
+                              testing::ContainsRegex("char id=22825 [^\n]* page=1 ")));
+    EXPECT_TRUE(fs::exists(folder.file("out/CUI/fonts/body_chinese.png")));
 
     put("data/texts/second.json", table(12, "关", "Stage"));
     put("layout.json", R"({"children": [{"text": "糖"}]})");

@@ -161,19 +161,33 @@ void draw(cairo_t* context, const Glyph& glyph, const Style& style)
     paint(context, glyph, 0, 0);
 }
 
-std::string describe(const std::string& name, const Style& style, const std::vector<Glyph>& glyphs, int page_height)
+// The glyphs of one typeface, set on a page of their own.
+struct Page {
+    std::string suffix;
+    std::vector<Glyph> glyphs;
+    int height = 0;
+};
+
+std::string describe(const std::string& name, const Style& style, const std::vector<Page>& pages)
 {
+    const auto tallest = std::ranges::max(pages, {}, &Page::height).height;
     std::string text = fmt::format("info face=\"{0}\" size={1} unicode=1 padding=0,0,0,0 spacing={2},{2}\n"
-                                   "common lineHeight={3} base={4} scaleW={5} scaleH={6} pages=1 packed=0\n"
-                                   "page id=0 file=\"{0}.png\"\n"
-                                   "chars count={7}\n",
+                                   "common lineHeight={3} base={4} scaleW={5} scaleH={6} pages={7} packed=0\n",
                                    name, std::lround(style.size), glyph_gap, style.line_height(), style.base(),
-                                   page_width, page_height, glyphs.size());
-    for (const Glyph& glyph : glyphs) {
-        text +=
-            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
-                        std::uint32_t{glyph.character}, glyph.x, glyph.y, glyph.width, glyph.height, glyph.left,
-                        style.base() + glyph.top, glyph.advance);
+                                   page_width, tallest, pages.size());
+    for (std::size_t id = 0; id < pages.size(); ++id)
+        text += fmt::format("page id={} file=\"{}{}\"\n", id, name, pages[id].suffix);
+    std::size_t count = 0;
+    for (const Page& page : pages)
+        count += page.glyphs.size();
+    text += fmt::format("chars count={}\n", count);
+    for (std::size_t id = 0; id < pages.size(); ++id) {
+        for (const Glyph& glyph : pages[id].glyphs) {
+            text += fmt::format(
+                "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
+                std::uint32_t{glyph.character}, glyph.x, glyph.y, glyph.width, glyph.height, glyph.left,
+                style.base() + glyph.top, glyph.advance, id);
+        }
     }
     return text;
 }
@@ -188,22 +202,32 @@ void bake_font(Job& job)
     const Face chinese{Typeface("WenQuanYi Micro Hei", style.size * chinese_size_share),
                        style.size * chinese_weight_share, style.size * chinese_lift_share};
 
-    std::vector<Glyph> glyphs;
+    // The Chinese glyphs have a page of their own, which a game in English never needs to load.
+    Page latin_page{".png"};
+    Page chinese_page{"_chinese.png"};
     for (const auto& [character, user] : characters_of(job, document.document_element())) {
-        auto glyph = measure(character, latin, style);
-        if (!glyph)
-            glyph = measure(character, chinese, style);
-        if (!glyph)
+        if (auto glyph = measure(character, latin, style))
+            latin_page.glyphs.push_back(*glyph);
+        else if ((glyph = measure(character, chinese, style)))
+            chinese_page.glyphs.push_back(*glyph);
+        else
             throw std::runtime_error(fmt::format("{}: no typeface has U+{:04X}", user, std::uint32_t{character}));
-        glyphs.push_back(*glyph);
     }
 
-    const int page_height = pack(glyphs);
-    const Canvas page(page_width, page_height);
-    for (const Glyph& glyph : glyphs)
-        draw(page.context(), glyph, style);
-    page.save_png(job.output(job.stem() + ".png"));
-    job.write(job.stem() + ".fnt", describe(std::filesystem::path(job.stem()).filename(), style, glyphs, page_height));
+    std::vector<Page> pages;
+    for (Page* page : {&latin_page, &chinese_page}) {
+        if (page->glyphs.empty())
+            continue;
+        page->height = pack(page->glyphs);
+        const Canvas canvas(page_width, page->height);
+        for (const Glyph& glyph : page->glyphs)
+            draw(canvas.context(), glyph, style);
+        canvas.save_png(job.output(job.stem() + page->suffix));
+        pages.push_back(std::move(*page));
+    }
+    if (pages.empty())
+        throw std::runtime_error("a font needs at least one character");
+    job.write(job.stem() + ".fnt", describe(std::filesystem::path(job.stem()).filename(), style, pages));
 }
 
 } // namespace bw::bake

@@ -6,6 +6,17 @@
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+// A picture's pixels are large blocks, which the allocator keeps once they are freed, holes between live blocks
+// included, and so do the arenas of the threads that decoded them. Where the pixels are the graphics driver's, nothing
+// else would give those pages back. About a millisecond, when a screen has been built or a window closed.
+void return_freed_pages()
+{
+    malloc_trim(0);
+}
+
+} // namespace
 
 TexturePtr TextureCache::load(const std::string& path)
 {
@@ -31,21 +42,20 @@ TexturePtr TextureCache::add(const std::string& path, Bitmap bitmap)
 
 void TextureCache::finish_loads(Renderer& renderer)
 {
+    if (decoding_.empty())
+        return;
     for (const std::weak_ptr<Texture>& loaded : decoding_) {
         if (const TexturePtr texture = loaded.lock())
             texture->uploaded(renderer);
     }
     decoding_.clear();
+    return_freed_pages();
 }
 
 void TextureCache::drop_unused()
 {
-    if (std::erase_if(by_path_, [](const auto& entry) { return entry.second.use_count() == 1; }) == 0)
-        return;
-    // A picture's pixels are large blocks, which the allocator keeps once they are freed, holes between live blocks
-    // included; where the pixels are the graphics driver's, nothing else would give those pages back. Under a
-    // millisecond at a moment when a window closes or a level ends.
-    malloc_trim(0);
+    if (std::erase_if(by_path_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0)
+        return_freed_pages();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/widget/font.h"
 
+#include "engine/render/texture_cache.h"
 #include "engine/storage/asset.h"
 
 #include <fmt/core.h>
@@ -40,25 +41,57 @@ public:
                 read(line);
             if (line_height_ <= 0)
                 throw DataError("not a bitmap font");
+            page_texture(0);
             return true;
         });
     }
 
 private:
+    // Where a glyph lies on its page. The first page is loaded with the font, and any other when the first of its
+    // glyphs is wanted, so that a page of Chinese glyphs costs nothing to a game in English.
+    struct Placed {
+        int page;
+        Rect part;
+        Vec2 offset;
+        float advance;
+    };
+
     void read(std::string_view line)
     {
         const auto number = [line](std::string_view key) { return static_cast<float>(whole_field(line, key)); };
         if (line.starts_with("common ")) {
             line_height_ = number("lineHeight");
         } else if (line.starts_with("page ")) {
-            pages_[whole_field(line, "id")] = Picture(sibling_path(name(), std::string(field(line, "file")))).texture;
+            page_files_[whole_field(line, "id")] = sibling_path(name(), std::string(field(line, "file")));
         } else if (line.starts_with("char ")) {
-            const Rect part{number("x"), number("y"), number("width"), number("height")};
-            glyphs_[static_cast<char32_t>(whole_field(line, "id"))] = {
-                {pages_[whole_field(line, "page")], part}, {number("xoffset"), number("yoffset")}, number("xadvance")};
+            placed_[static_cast<char32_t>(whole_field(line, "id"))] = {
+                whole_field(line, "page"),
+                {number("x"), number("y"), number("width"), number("height")},
+                {number("xoffset"), number("yoffset")},
+                number("xadvance")};
         }
     }
 
+    std::optional<Glyph> make_glyph(char32_t character) override
+    {
+        const auto placed = placed_.find(character);
+        if (placed == placed_.end())
+            return std::nullopt;
+        const auto& [page, part, offset, advance] = placed->second;
+        return Glyph{{page_texture(page), part}, offset, advance};
+    }
+
+    // A page that is missing or is no picture is reported at the first need of it, and its glyphs draw nothing.
+    TexturePtr page_texture(int id)
+    {
+        const auto [page, first_need] = pages_.try_emplace(id);
+        if (const auto file = page_files_.find(id); first_need && file != page_files_.end())
+            page->second = textures().load(file->second);
+        return page->second;
+    }
+
+    std::map<int, std::string> page_files_;
+    std::unordered_map<char32_t, Placed> placed_;
     std::map<int, TexturePtr> pages_;
 };
 

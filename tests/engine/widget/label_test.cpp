@@ -1,3 +1,4 @@
+#include "engine/render/texture_cache.h"
 #include "engine/widget/label.h"
 #include "support/run_test.h"
 
@@ -113,6 +114,29 @@ TEST_F(Labels, ReportAMissingGlyphOrFontOnce)
         label.set_font(path);
         EXPECT_EQ(take_faults(), 1) << path;
     }
+}
+
+TEST_F(Labels, LoadAFontsPageOfChineseGlyphsWithTheFirstOfThem)
+{
+    const std::string chinese_page = "CUI/fonts/hk_48_chinese.png";
+    Label english("Start 123", real_font);
+    EXPECT_TRUE(textures().contains("CUI/fonts/hk_48.png"));
+    EXPECT_FALSE(textures().contains(chinese_page));
+    const auto chinese = std::make_shared<Label>("开始", real_font);
+    EXPECT_TRUE(textures().contains(chinese_page));
+    chinese->set_position(screen_centre);
+    scene().add_child(chinese);
+    EXPECT_GT(ink().width, 60);
+
+    // A page that is missing is reported once, at the first need of it, and its glyphs draw nothing.
+    write_asset("two.fnt", "common lineHeight=20\npage id=0 file=\"none.png\"\npage id=1 file=\"gone.png\"\n"
+                           "char id=97 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=10 page=1\n");
+    Label missing("", "two.fnt");
+    EXPECT_EQ(take_faults(), 1);
+    missing.set_text("aa");
+    missing.set_text("a");
+    EXPECT_EQ(take_faults(), 1);
+    EXPECT_TRUE(log.contains("gone.png"));
 }
 
 TEST(Utf8, MalformedSequencesBecomeQuestionMarks)
