@@ -65,7 +65,15 @@ Bitmap Bitmap::decode(std::string_view content)
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1);
     if (!surface)
         throw DataError(IMG_GetError());
-    return Bitmap(surface);
+    Bitmap decoded(surface);
+    // In a layout that the renderer takes as it is, so that the upload on the game's thread converts nothing.
+    const Uint32 uploaded_format = decoded.opaque() ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_ABGR8888;
+    if (surface->format->format == uploaded_format)
+        return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, uploaded_format, 0);
+    if (!converted)
+        throw DataError(SDL_GetError());
+    return Bitmap(converted);
 }
 
 Size Bitmap::measure(std::string_view content)
