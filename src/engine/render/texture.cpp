@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/fault.h"
+#include "engine/render/decoders.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_error.h"
 
@@ -18,13 +19,10 @@ Texture::Texture(std::string path, Bitmap bitmap)
 {
 }
 
-void Texture::decode_ahead()
+void Texture::decode_ahead(Decoders& decoders)
 {
-    if (content_.empty() || decoding_.valid())
-        return;
-    // Where no thread can be had, the upload decodes it.
-    decoding_ = std::async(std::launch::async | std::launch::deferred,
-                           [content = std::exchange(content_, {})] { return Bitmap::decode(content); });
+    if (!content_.empty() && !decoding_.valid())
+        decoding_ = decoders.decode(std::exchange(content_, {}));
 }
 
 SDL_Texture* Texture::upload(Renderer& renderer)

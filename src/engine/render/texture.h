@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Decoders;
 class Renderer;
 
 class Texture {
@@ -28,8 +29,8 @@ public:
 
     // Null when the picture cannot be decoded, which is reported once.
     SDL_Texture* uploaded(Renderer& renderer) { return handle_ ? handle_.get() : upload(renderer); }
-    // Decodes on a thread of its own, so that the pictures of a screen decode side by side; the upload waits for it.
-    void decode_ahead();
+    // Decodes on one of the threads, so that the pictures of a screen decode side by side; the upload waits for it.
+    void decode_ahead(Decoders& decoders);
 
 private:
     SDL_Texture* upload(Renderer& renderer);

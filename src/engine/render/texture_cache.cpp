@@ -29,7 +29,7 @@ TexturePtr TextureCache::load(const std::string& path)
     // On screen, a picture that was loaded ahead must not cost a frame when it first shows, so it is ready by the next
     // frame. Meanwhile the pictures of a whole screen decode at once.
     if (renderer().on_screen()) {
-        (*texture)->decode_ahead();
+        (*texture)->decode_ahead(decoders_);
         decoding_.push_back(*texture);
     }
     return by_path_[path] = *texture;

@@ -1,6 +1,7 @@
 // Shares textures by asset path, and lets go of those that nothing uses.
 #pragma once
 
+#include "engine/render/decoders.h"
 #include "engine/render/texture.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
 private:
     std::unordered_map<std::string, TexturePtr> by_path_;
     std::vector<std::weak_ptr<Texture>> decoding_;
+    // Last, so that what is being decoded is finished before the textures go.
+    Decoders decoders_;
 };
 
 TextureCache& textures();
