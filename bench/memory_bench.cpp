@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,16 @@ BENCHMARK(peak_after_map_and_three_levels)
 // Story levels without a tutorial, which chapters one and two hold; a player can reach all of them.
 constexpr std::array levels{8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 
+// What is held after a level moves by a few megabytes with the level and with the graphics driver's caches, so each
+// figure is the median over the five levels around it.
+double median_around(const std::vector<double>& held_after, int entered)
+{
+    constexpr int reach = 2;
+    std::vector<double> around(held_after.begin() + entered - 1 - reach, held_after.begin() + entered + reach);
+    std::ranges::nth_element(around, around.begin() + reach);
+    return around[reach];
+}
+
 void held_after_many_levels(benchmark::State& state)
 {
     constexpr int few = 10;
@@ -127,7 +139,8 @@ void held_after_many_levels(benchmark::State& state)
     for (auto _ : state) {
         DrivenGame game(state);
         game.reach_map();
-        for (int entered = 1; entered <= many; ++entered) {
+        std::vector<double> held_after;
+        for (int entered = 1; entered <= many + 2; ++entered) {
             game.ask(fmt::format(R"({{"do": "enter", "level": {}}})", levels[entered % levels.size()]));
             game.step(150);
             game.play(0.5);
@@ -136,15 +149,15 @@ void held_after_many_levels(benchmark::State& state)
             game.tap("pause", "levelItem");
             game.step(160);
             game.step(10, true);
-            if (entered == few)
-                after_few = game.status_mb("VmRSS");
+            held_after.push_back(game.status_mb("VmRSS"));
         }
-        after_many = game.status_mb("VmRSS");
+        after_few = median_around(held_after, few);
+        after_many = median_around(held_after, many);
     }
     state.counters["after_10_mb"] = after_few;
     state.counters["after_200_mb"] = after_many;
     state.counters["growth_mb"] = after_many - after_few;
-    state.SetLabel("goal: growth_mb within 2");
+    state.SetLabel("medians of five levels; goal: growth_mb within 2");
 }
 BENCHMARK(held_after_many_levels)->ArgName("software")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
