@@ -1,4 +1,5 @@
-// Bitmap fonts: a short description becomes a BMFont text file and its one page of glyphs.
+// Bitmap fonts: a short description becomes a BMFont text file, its page of Latin glyphs and, where the texts need
+// them, a page of Chinese glyphs.
 #pragma once
 
 namespace bw::bake {
