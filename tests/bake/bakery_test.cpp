@@ -87,6 +87,16 @@ TEST_F(Bakery, AFamilyBakesOncePerMemberFromSharedParts)
     EXPECT_EQ(pixel("art/tile_b.png", 0, 0), 0x0000ffff);
     for (const char* path : {"art/tile.png", "art/_tints.xml", "_shared"})
         EXPECT_FALSE(is_baked(path)) << path;
+
+    // Members in the source pick from the shared family, and may change what they take of it.
+    put("art/tile.svg", svg(R"(<family href="_tints.xml" file="tile_{name}"><defaults tint="{ink}"/>
+                                 <member name="b" tint="#00ff00"/></family>
+                               <include href="/_shared/square.svg"/><use href="#square" fill="{tint}"/>)"));
+    bake();
+    EXPECT_EQ(pixel("art/tile_b.png", 0, 0), 0x00ff00ff);
+    EXPECT_FALSE(is_baked("art/tile_a.png"));
+    put("art/tile.svg", svg(R"(<family href="_tints.xml" file="tile_{name}"><member name="c"/></family>)"));
+    EXPECT_THAT(failure(), HasSubstr("the shared family has no member \"c\""));
 }
 
 TEST_F(Bakery, BakesOnlyWhatChangedAndRemovesWhatIsStale)

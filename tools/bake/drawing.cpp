@@ -29,16 +29,29 @@ void expand_includes(Job& job, pugi::xml_node root, const std::string& path, std
     }
 }
 
+// Members in a source that names a shared family pick from it by name, which leaves out the rest.
 std::vector<Values> members_of(Job& job, pugi::xml_node family, const Values& palette)
 {
     Values defaults = with_attributes(palette, family.child("defaults"));
+    const pugi::xml_node picked = family;
+    const auto href = family.attribute("href");
     pugi::xml_document shared;
-    if (const auto href = family.attribute("href")) {
+    if (href) {
         shared = read_xml(job, resolve(job.source(), href.value()));
         family = shared.document_element();
         defaults = with_attributes(defaults, family.child("defaults"));
     }
     std::vector<Values> members;
+    if (href && picked.child("member")) {
+        for (const auto choice : picked.children("member")) {
+            const auto member = family.find_child_by_attribute("member", "name", choice.attribute("name").value());
+            if (!member)
+                throw std::runtime_error(
+                    fmt::format("the shared family has no member \"{}\"", choice.attribute("name").value()));
+            members.push_back(with_attributes(with_attributes(defaults, member), choice));
+        }
+        return members;
+    }
     for (const auto member : family.children("member"))
         members.push_back(with_attributes(defaults, member));
     if (members.empty())
