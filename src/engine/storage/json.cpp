@@ -96,7 +96,6 @@ std::string Json::dump() const
 }
 
 // clang-format off
-bool Json::is_null() const { return value_->is_null(); }
 bool Json::is_bool() const { return value_->is_boolean(); }
 bool Json::is_number() const { return value_->is_number(); }
 bool Json::is_text() const { return value_->is_string(); }

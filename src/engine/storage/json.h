@@ -30,7 +30,6 @@ public:
     // The value as JSON text on one line. Bytes that are not UTF-8 become U+FFFD.
     std::string dump() const;
 
-    bool is_null() const;
     bool is_bool() const;
     bool is_number() const;
     bool is_text() const;
