@@ -206,10 +206,10 @@ void bake_font(Job& job)
     Page latin_page{".png"};
     Page chinese_page{"_chinese.png"};
     for (const auto& [character, user] : characters_of(job, document.document_element())) {
-        if (auto glyph = measure(character, latin, style))
+        if (const auto glyph = measure(character, latin, style))
             latin_page.glyphs.push_back(*glyph);
-        else if ((glyph = measure(character, chinese, style)))
-            chinese_page.glyphs.push_back(*glyph);
+        else if (const auto chinese_glyph = measure(character, chinese, style))
+            chinese_page.glyphs.push_back(*chinese_glyph);
         else
             throw std::runtime_error(fmt::format("{}: no typeface has U+{:04X}", user, std::uint32_t{character}));
     }
