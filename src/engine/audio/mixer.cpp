@@ -24,11 +24,13 @@ constexpr int forever = -1;
 constexpr std::chrono::milliseconds same_moment(30);
 
 // On a machine without a sound card the system's sound libraries print a page of complaints. The device may be
-// opened on another thread, so the log waits meanwhile.
+// opened on another thread; the log goes on to standard error as it was.
 class MutedStderr {
 public:
-    MutedStderr() : lock_(stderr_mutex()), saved_(dup(STDERR_FILENO))
+    MutedStderr()
     {
+        log_stream();
+        saved_ = dup(STDERR_FILENO);
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
@@ -40,8 +42,7 @@ public:
     }
 
 private:
-    std::scoped_lock<std::mutex> lock_;
-    int saved_;
+    int saved_ = -1;
 };
 
 SDL_RWops* stream_of(std::string_view content)

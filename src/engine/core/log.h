@@ -3,8 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <functional>
-#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -13,8 +13,9 @@ namespace engine {
 using LogSink = std::function<void(std::string_view line)>;
 
 void write_to_stderr(std::string_view line);
-// Held by whoever diverts standard error for a moment, so that no line written meanwhile is lost.
-std::mutex& stderr_mutex();
+// Standard error as it was when first asked for. Whoever diverts standard error for a moment asks for it first, so that
+// the log goes on meanwhile, from any thread, and neither waits nor loses a line.
+std::FILE* log_stream();
 
 // For the game's thread only.
 void write_log(std::string_view line);
