@@ -18,6 +18,7 @@ namespace {
 constexpr int start_text = 1;
 constexpr Vec2 logo_place{screen_centre.x, screen_size.height - 200};
 constexpr int logo_z_order = 2;
+constexpr double sound_opening_delay = 0.5;
 
 void ask_to_quit()
 {
@@ -50,8 +51,9 @@ void yq_Loading::show()
     logo2->set_visible(true);
     Curtain::hide();
     reset();
-    // The title waits for a tap, which gives the sound device time to open before the map's music wants it.
-    engine::audio().open_ahead();
+    // The title waits for a tap, which gives the sound device time to open before the map's music wants it. Not at
+    // once: the opening held up the title's first frame by a tenth of a second now and then.
+    after(sound_opening_delay, [] { engine::audio().open_ahead(); });
 }
 
 void yq_Loading::reset()
