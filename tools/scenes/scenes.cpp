@@ -15,6 +15,7 @@ std::span<const DeveloperScene> developer_scenes()
         {"layout", open_layout},           //
         {"level", open_level},             //
         {"list-items", open_list_items},   //
+        {"map", open_map},                 //
         {"panels", open_panels},           //
         {"payments", open_payments},       //
         {"physics", open_physics},         //

@@ -28,6 +28,7 @@ void open_grids(const SceneArguments& arguments);
 void open_layout(const SceneArguments& arguments);
 void open_level(const SceneArguments& arguments);
 void open_list_items(const SceneArguments& arguments);
+void open_map(const SceneArguments& arguments);
 void open_panels(const SceneArguments& arguments);
 void open_payments(const SceneArguments& arguments);
 void open_physics(const SceneArguments& arguments);
