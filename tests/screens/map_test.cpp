@@ -148,6 +148,26 @@ TEST_F(Map, TheTopBarShowsTheCountsFromTheFirstFrameOfTheMap)
     EXPECT_EQ(text("user", "gold_lable"), "100");
 }
 
+TEST_F(Map, TheMapMadeWhileTheTitleWaitsShowsWhatHoldsWhenItComes)
+{
+    start();
+    wait_for("load");
+    game->wait(2);
+    ASSERT_NE(GameUIManager::find_window("home"), nullptr) << "the map is made ahead";
+    EXPECT_EQ(game->windows(), std::vector<std::string>{"load"});
+
+    UtilData::add_gold(7);
+    UtilData::set_life(2);
+    UtilData::set_tower_stars(1, 3);
+    game->tap("load", "getItem");
+    wait_until([this] { return showing("user"); });
+    EXPECT_EQ(text("user", "power_lable"), "2");
+    EXPECT_EQ(text("user", "gold_lable"), "107");
+    EXPECT_TRUE(showing("award")) << "the daily award is due on a first start";
+    EXPECT_TRUE(has("home", "marker_1/star_3"));
+    EXPECT_TRUE(has("home", "hand"));
+}
+
 TEST_F(Map, TheTopBarOffersLivesOnlyBelowTheLimitOfTheDay)
 {
     reach_map([] { UtilData::set_life(6); });

@@ -21,6 +21,7 @@ public:
 
     // Draws the chapter, or the one before it when the gate between them is shut.
     void level_func(int chapter) override;
+    void draw_ahead(int chapter) override { level_func(chapter); }
     void uptoTop() override { chapter_view_.scroll_to_top(); }
     void showLimitTips() override;
     void set_level_show() override;

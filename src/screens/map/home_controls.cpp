@@ -59,9 +59,14 @@ void play_map_music(double volume)
     AudioManager::playBackgroundMusic("sounds/game_music.mp3", true);
 }
 
+bool daily_award_due()
+{
+    return !UtilData::get_awardDaily__of_date();
+}
+
 void offer_daily_award()
 {
-    if (!UtilData::get_awardDaily__of_date())
+    if (daily_award_due())
         GameUIManager::show_window("award");
 }
 

@@ -29,6 +29,8 @@ yq_UserInfo::yq_UserInfo()
 void yq_UserInfo::show()
 {
     Dlgbase::show();
+    // Its tick may be most of a second old.
+    Update();
     // The map locks the bar when it leaves.
     view->set_touch_locked(false);
     print("yq_UserInfo:show");

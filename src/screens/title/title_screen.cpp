@@ -19,6 +19,7 @@ constexpr int start_text = 1;
 constexpr Vec2 logo_place{screen_centre.x, screen_size.height - 200};
 constexpr int logo_z_order = 2;
 constexpr double sound_opening_delay = 0.5;
+constexpr double map_preparing_delay = 0.7;
 
 void ask_to_quit()
 {
@@ -54,6 +55,8 @@ void yq_Loading::show()
     // The title waits for a tap, which gives the sound device time to open before the map's music wants it. Not at
     // once: the opening held up the title's first frame by a tenth of a second now and then.
     after(sound_opening_delay, [] { engine::audio().open_ahead(); });
+    // Meanwhile the map's pictures are decoded and uploaded too, which would otherwise hold up its first frame.
+    after(map_preparing_delay, [] { HomeScreen::prepare(UtilData::get_max_level()); });
 }
 
 void yq_Loading::reset()
