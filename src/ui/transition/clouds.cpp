@@ -15,10 +15,12 @@ constexpr float bank_above = 2000;
 constexpr float bank_parked = 3000;
 constexpr double sweep_seconds = 2;
 
+// The centres of its top edge, middle and bottom edge. The top edge's picture holds only what lies below the bank's
+// top, so that while the bank is parked below the map none of it reaches the screen.
 constexpr struct {
     std::string_view picture;
     float y;
-} bank_parts[] = {{"yun_5.png", 2142}, {"yun_1.jpg", 1114}, {"yun_4.png", 82}};
+} bank_parts[] = {{"yun_5.png", 1871}, {"yun_1.jpg", 1114}, {"yun_4.png", 82}};
 
 constexpr float pulse_scale = 0.8f;
 constexpr double pulse_seconds = 2;
