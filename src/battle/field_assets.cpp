@@ -52,7 +52,9 @@ std::vector<engine::Picture> preload_field()
         {ready_go, shoot, wall, settle, pop, gold, bomb_loaded, blast, boss_entry, boss_hit, fanfare});
 
     std::vector<engine::Picture> pictures;
-    pictures.emplace_back(field_picture("gold.png"));
+    for (const char* file : {"gold.png", "box1.png", "box2.png", "deadline.png", "deadpoint.png"})
+        pictures.emplace_back(field_picture(file));
+    pictures.emplace_back(background);
     for (const char* stem : {boss_banner, go_sign})
         pictures.emplace_back(lettered_picture(stem));
     for (int letter = 1; letter <= win_letter_count; ++letter)

@@ -1,3 +1,4 @@
+#include "engine/render/texture_cache.h"
 #include "screens/map/chapters.h"
 #include "screens/map/home.h"
 #include "screens/map/message_box.h"
@@ -166,6 +167,21 @@ TEST_F(Map, TheMapMadeWhileTheTitleWaitsShowsWhatHoldsWhenItComes)
     EXPECT_TRUE(showing("award")) << "the daily award is due on a first start";
     EXPECT_TRUE(has("home", "marker_1/star_3"));
     EXPECT_TRUE(has("home", "hand"));
+}
+
+TEST_F(Map, TheMapsSkyAndTheFieldsPicturesOutlastTheScreensThatShowThem)
+{
+    const auto cached = [](const char* path) { return engine::textures().contains(path); };
+    reach_map([this] { game->level(easy_level(1)); });
+    start_level(1);
+    EXPECT_TRUE(cached("CUI/yq_resouces/colud/01.png"));
+    EXPECT_TRUE(cached("CUI/yq_resouces/set/hand.png"));
+
+    tap("fight", "pause_btn");
+    tap("pause", "levelItem", curtain_seconds);
+    ASSERT_EQ(game->windows(), just_the_map);
+    for (const char* field : {"CUI/images/battleBg.jpg", "CUI/images/box1.png", "CUI/images/deadline.png"})
+        EXPECT_TRUE(cached(field)) << field;
 }
 
 TEST_F(Map, TheTopBarOffersLivesOnlyBelowTheLimitOfTheDay)

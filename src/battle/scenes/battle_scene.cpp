@@ -36,6 +36,7 @@ void BattleScene::restar()
 void BattleScene::build_field(const std::vector<BallFace>& shootlist)
 {
     GameUIManager::show_window("fight");
+    field_pictures_ = preload_field();
     field_ = std::make_unique<Field>();
     BattleManager::battle() = this;
     BattleManager::hitKeyNum() = 0;

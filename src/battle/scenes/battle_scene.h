@@ -5,6 +5,7 @@
 #include "battle/bubbles/float_item.h"
 #include "battle/rules/sinking.h"
 #include "engine/core/lifetime.h"
+#include "engine/render/picture.h"
 #include "shell/engine_names.h"
 #include "shell/game_listener.h"
 
@@ -122,6 +123,8 @@ private:
     void go_bomb();
     void ball_bomb();
 
+    // Every level shows them, so they are kept from one level to the next and are not decoded and uploaded anew.
+    std::vector<engine::Picture> field_pictures_;
     std::unique_ptr<Field> field_;
     Listener touch_{[this](const Touch& touch) { on_touch(touch); }};
     engine::Lifetime level_lifetime_;

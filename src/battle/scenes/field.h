@@ -14,7 +14,6 @@
 namespace bw {
 
 struct BattleScene::Field {
-    std::vector<engine::Picture> preloaded = preload_field();
     NodePtr view = LayerManager::get_layer_model();
     OwnedNode<Sprite> bg = place(*view, screen_centre, 0, field_asset::background);
     DeadLine line{*view};

@@ -22,6 +22,7 @@ constexpr int sky_z_order = 100;
 constexpr float up_arrow_y = chapter_size.height - 280;
 constexpr float down_arrow_y = 300;
 
+constexpr const char* hand_picture = "CUI/yq_resouces/set/hand.png";
 constexpr Vec2 hand_offset{80, 170};
 constexpr double hand_seconds = 3;
 constexpr float hand_hop = 15;
@@ -35,8 +36,9 @@ constexpr double scroll_seconds = 0.1;
 
 ChapterView::ChapterView(const Node& home)
     : scorllview(home.get<ScrollView>("ScrollView_9237")), marker_model_(home.get("Panel_Item")),
-      arrow_model_(home.get("preItem"))
+      arrow_model_(home.get("preItem")), kept_pictures_(cloudlayer::pictures())
 {
+    kept_pictures_.emplace_back(hand_picture);
 }
 
 void ChapterView::draw_scenery(int chapter)
@@ -79,7 +81,7 @@ void ChapterView::add_marker(const NodePtr& marker) const
 
 void ChapterView::add_hand(Vec2 marker_place) const
 {
-    const auto hand = std::make_shared<Sprite>("CUI/yq_resouces/set/hand.png");
+    const auto hand = std::make_shared<Sprite>(hand_picture);
     hand->set_name("hand");
     hand->set_position(marker_place + hand_offset);
     scorllview->content().add_child(hand, sky_z_order);

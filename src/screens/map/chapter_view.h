@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/tile_map.h"
+#include "engine/render/picture.h"
 #include "ui/widget_names.h"
 
 namespace bw {
@@ -39,6 +40,9 @@ private:
     engine::TileMapPtr map_worldMap;
     NodePtr marker_model_;
     NodePtr arrow_model_;
+    // The sky and the hand are made anew with each chapter drawn, and the map is drawn anew after each level, so
+    // their pictures are kept meanwhile.
+    std::vector<engine::Picture> kept_pictures_;
 };
 
 } // namespace bw

@@ -37,6 +37,11 @@ constexpr struct {
     {1, {-10, 2100}, 800, 18, 2},
 };
 
+std::string cloud_path(int picture)
+{
+    return fmt::format("{}/0{}.png", folder, picture);
+}
+
 } // namespace
 
 BigCloudLayer BigCloudLayer::create()
@@ -78,9 +83,17 @@ void cloudlayer::init_clouds() const
         view->add_child(create_clouds(cloud.picture, cloud.start, {cloud.drift, 0}, cloud.seconds), cloud.z_order);
 }
 
+std::vector<engine::Picture> cloudlayer::pictures()
+{
+    std::vector<engine::Picture> pictures;
+    for (const auto& cloud : drifting_clouds)
+        pictures.emplace_back(cloud_path(cloud.picture));
+    return pictures;
+}
+
 SpritePtr cloudlayer::create_clouds(int picture, Vec2 start, Vec2 drift, double seconds)
 {
-    const std::string path = fmt::format("{}/0{}.png", folder, picture);
+    const std::string path = cloud_path(picture);
     print(path);
     auto cloud = std::make_shared<Sprite>(path);
     cloud->set_position(start);

@@ -1,7 +1,10 @@
 // The clouds over the chapter map: the bank that hides a change of chapter, and those that drift by.
 #pragma once
 
+#include "engine/render/picture.h"
 #include "shell/engine_names.h"
+
+#include <vector>
 
 namespace bw {
 
@@ -28,6 +31,8 @@ public:
 
     void init_clouds() const;
     static SpritePtr create_clouds(int picture, Vec2 start, Vec2 drift, double seconds);
+    // Those of init_clouds.
+    static std::vector<engine::Picture> pictures();
 
     NodePtr view;
 };
