@@ -138,7 +138,6 @@ void busy_frame_against_bare(benchmark::State& state)
             if (gun.ready() && gun.get_canshoot())
                 game.tap({aim.between(120, 520), 600});
             game.step(1, true);
-            engine::renderer().present();
         });
     }
     state.counters["bare_ms"] = 1000 * bare / state.iterations();

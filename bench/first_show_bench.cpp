@@ -2,11 +2,9 @@
 // the same for entering a level. What a window loads then is loaded from the disk, as it is for a player.
 #include "app/window_registry.h"
 #include "drive/driver.h"
-#include "engine/render/renderer.h"
 #include "player/util_data.h"
 #include "ui/window/game_ui_manager.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,14 +29,10 @@ const std::vector<std::string> of_a_level{"fight",   "fightshop", "leave",   "lo
                                           "teach_1", "teach_2",   "teach_3", "teach_4", "teach_5", "teach_6",
                                           "teach_7", "teach_8",   "teach_9", "pause"};
 
-// Reading a pixel back waits until the frame has really been drawn.
+// A drawing step waits until its frame has really been drawn.
 void finish_frame(Driver& game)
 {
     game.step(1, true);
-    engine::renderer().present();
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(engine::renderer().device(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 template <class Act>

@@ -51,8 +51,11 @@ void Driver::step(int frames, bool draw)
     for (int frame = 0; frame < frames; ++frame) {
         run_.step();
         if (draw) {
+            // As the frame loop does; and since frames come here much faster than the loop's sixty a second, each
+            // is drawn before the next, or the device would keep the work of those it has yet to draw.
             run_.draw();
             engine::renderer().present();
+            engine::renderer().wait_until_drawn();
         }
     }
 }

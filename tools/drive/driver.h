@@ -51,6 +51,7 @@ class Driver {
 public:
     explicit Driver(const DriveOptions& options = {});
 
+    // Drawn frames are presented, each once the one before it has been drawn.
     void step(int frames, bool draw = false);
     void wait(double seconds);
 

@@ -189,6 +189,14 @@ void Renderer::present()
     SDL_RenderPresent(device());
 }
 
+void Renderer::wait_until_drawn()
+{
+    // Reading a pixel back can only be answered once the device is done.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(device(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 Bitmap Renderer::capture()
 {
     Bitmap bitmap(SDL_CreateRGBSurfaceWithFormat(0, frame_width, frame_height, 24, SDL_PIXELFORMAT_RGB24));

@@ -42,6 +42,9 @@ public:
     void begin_frame();
     // Shows the frame in the window, as large as fits.
     void present();
+    // Until the device has drawn all that it was given. A device may otherwise take frames faster than it draws them,
+    // and keep what each needs meanwhile.
+    void wait_until_drawn();
     // The frame drawn last, before it is presented.
     Bitmap capture();
 
