@@ -1,5 +1,6 @@
 // The bare program that the game is measured against: a plain SDL window that shows one empty frame, and then draws
-// the level's background and a field of 126 bubbles until its standard input ends.
+// the level's background and a field of 126 bubbles 60 times, each once the one before has been drawn, as the game's
+// driver does. Then it waits until its standard input ends.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
             SDL_RenderCopyF(renderer, bubbles[sprite % colours], nullptr, &place);
         }
         SDL_RenderPresent(renderer);
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
     }
     std::puts("drawn");
     std::fflush(stdout);

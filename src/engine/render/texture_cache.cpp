@@ -16,7 +16,18 @@ void return_freed_pages()
     malloc_trim(0);
 }
 
+// Above it, the allocator maps each block by itself and unmaps it when it is freed. Left to itself it raises this
+// to the size of each mapped block that is freed, so that the pixels of later pictures, and the graphics driver's
+// copies of them, come from its heap instead, where the holes that they leave between smaller blocks stay with the
+// process and add up from level to level.
+constexpr int own_mapping_above = 256 * 1024;
+
 } // namespace
+
+TextureCache::TextureCache()
+{
+    mallopt(M_MMAP_THRESHOLD, own_mapping_above);
+}
 
 TexturePtr TextureCache::load(const std::string& path)
 {

@@ -12,6 +12,8 @@ namespace engine {
 
 class TextureCache {
 public:
+    TextureCache();
+
     // Null, with a reported problem, when the file is missing or is no picture.
     TexturePtr load(const std::string& path);
 
