@@ -59,14 +59,9 @@ void play_map_music(double volume)
     AudioManager::playBackgroundMusic("sounds/game_music.mp3", true);
 }
 
-bool daily_award_due()
-{
-    return !UtilData::get_awardDaily__of_date();
-}
-
 void offer_daily_award()
 {
-    if (daily_award_due())
+    if (!UtilData::get_awardDaily__of_date())
         GameUIManager::show_window("award");
 }
 

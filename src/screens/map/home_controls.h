@@ -30,8 +30,6 @@ void park_clouds(Node& home, const BigCloudLayer& clouds);
 inline constexpr double map_music_volume = 0.3;
 // Or silence, by the player's setting.
 void play_map_music(double volume = map_music_volume);
-// Whether the daily award is to be offered today, and offers it.
-bool daily_award_due();
 void offer_daily_award();
 // Only with a phone bridge. The first visit earns gold.
 void open_social_page();

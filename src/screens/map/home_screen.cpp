@@ -1,7 +1,6 @@
 #include "screens/map/home_screen.h"
 
 #include "engine/core/fault.h"
-#include "screens/map/home_controls.h"
 #include "ui/transition/curtain.h"
 #include "ui/window/game_ui_manager.h"
 
@@ -23,8 +22,6 @@ void HomeScreen::prepare(int chapter)
     if (!GameUIManager::create_window("home"))
         return;
     GameUIManager::create_window("user");
-    if (daily_award_due())
-        GameUIManager::create_window("award");
     if (auto* home = GameUIManager::find_window<HomeScreen>("home"))
         home->draw_ahead(chapter);
 }

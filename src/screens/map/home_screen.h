@@ -7,8 +7,8 @@ class HomeScreen {
 public:
     // Shows "home" and opens the curtain. No chapter is drawn until level_func is called.
     static HomeScreen& open();
-    // Makes the map, with the chapter drawn, its top bar and the daily award if it is due, without showing them, so
-    // that their pictures are ready when the map first shows. Does nothing once the map has been made.
+    // Makes the map, with the chapter drawn, and its top bar without showing them, so that their pictures are ready
+    // when the map first shows. Does nothing once the map has been made.
     static void prepare(int chapter);
     // For a dialog that has closed: gives the back key back to the map, if that is on screen.
     static void return_back_key();
