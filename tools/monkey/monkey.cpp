@@ -22,6 +22,8 @@ constexpr const char* start_clock = "2027-01-15T12:00:00";
 // A player who wants the map may press and tap so often before giving up.
 constexpr int most_inputs_home = 40;
 constexpr double seconds_per_input_home = 1.5;
+// Well above the launcher, where a touch shoots.
+constexpr engine::Vec2 field_point{320, 700};
 // What a report of a problem shows of the time before it: the inputs, and the log since the last began.
 constexpr std::size_t inputs_kept = 12;
 constexpr std::size_t log_lines_kept = 400;
@@ -379,6 +381,9 @@ private:
         ways.emplace_back();
         add(true, true);
         add(false, false);
+        // Some lessons close only when the player touches the field, as they say, and hold the pause meanwhile.
+        if (std::ranges::any_of(showing, [](const std::string& window) { return window.starts_with("teach_"); }))
+            ways.push_back(Target{"a touch on the field", field_point});
         return ways;
     }
 
