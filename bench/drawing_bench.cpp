@@ -33,15 +33,13 @@ engine::Vec2 centre_of(int sprite)
     return {37.5f + 33.5f * (row % 2) + 67 * (sprite % 9), 1100.f - 57 * row};
 }
 
-// Reading a pixel back waits until the frame has really been drawn.
+// Until the frame has really been drawn.
 template <class Draw>
-double seconds_to_draw(SDL_Renderer* device, Draw draw)
+double seconds_to_draw(Draw draw)
 {
     const auto start = std::chrono::steady_clock::now();
     draw();
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    engine::renderer().wait_until_drawn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -92,14 +90,13 @@ void scene_graph_against_bare(benchmark::State& state)
     for (int sprite = 0; sprite < sprite_count; ++sprite)
         scene.add<engine::Sprite>(picture_of(sprite))->set_position(centre_of(sprite));
     engine::runtime().draw();
-    SDL_Renderer* device = engine::renderer().device();
     const BarePicture bare_picture;
 
     double bare = 0;
     double ours = 0;
     for (auto _ : state) {
-        bare += seconds_to_draw(device, [&] { bare_picture.draw(); });
-        ours += seconds_to_draw(device, [] { engine::runtime().draw(); });
+        bare += seconds_to_draw([&] { bare_picture.draw(); });
+        ours += seconds_to_draw([] { engine::runtime().draw(); });
     }
     state.counters["bare_ms"] = 1000 * bare / state.iterations();
     state.counters["times_bare"] = ours / bare;
@@ -130,11 +127,11 @@ void busy_frame_against_bare(benchmark::State& state)
     double bare = 0;
     double ours = 0;
     for (auto _ : state) {
-        bare += seconds_to_draw(device, [&] {
+        bare += seconds_to_draw([&] {
             bare_picture.draw();
             SDL_RenderPresent(device);
         });
-        ours += seconds_to_draw(device, [&] {
+        ours += seconds_to_draw([&] {
             if (gun.ready() && gun.get_canshoot())
                 game.tap({aim.between(120, 520), 600});
             game.step(1, true);
